@@ -1,0 +1,18 @@
+#pragma once
+// Limit-state analysis on the no-tension elastic base, and the lifting case.
+#include "analysis/modelo.h"
+#include "analysis/progresso.h"
+#include "project/projeto.h"
+
+namespace galeria {
+
+// Cracking stress limit 1,5·0,3·fck^(2/3)/10 (kN/cm²), fck in MPa.
+double tensaoLimite(double fck);
+
+// Cases 1-3 and 5-10. A singular or non-finite system logs a line and
+// returns false (the case results are then zero, never divided through).
+bool analisarEstadosLimites(const TProjeto& p, TModeloEF& m, TProgresso& progresso);
+// Case 4: the piece hanging from its two lifting points. Same failure rule.
+bool analisarIcamento(const TProjeto& p, TModeloEF& m, TProgresso& progresso);
+
+}  // namespace galeria
