@@ -1,0 +1,111 @@
+#pragma once
+// The document: one open culvert project with everything that belongs to it
+// (the record, the installation's catalogues and settings it was opened with,
+// the frame mesh, the results of the last calculation) and the only way in
+// for every front end. The desktop program and the batch command call these
+// operations and nothing below them, so that no front end repeats a call
+// sequence by hand and no result is ever computed on a mesh that does not
+// belong to the geometry on record.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/progresso.h"
+#include "design/abertura.h"
+#include "design/calculo.h"
+#include "design/custo.h"
+#include "project/configuracao.h"
+#include "project/projeto.h"
+
+namespace galeria {
+
+// What a dialog's confirmation did to the document.
+struct TConfirmacao {
+  bool resultadosRetirados = false;  // redefinirResultados() ran
+  bool malhaRefeita = false;         // the section and mesh panes must be redrawn
+};
+
+// The outcome of "Abrir".
+struct TAbertura {
+  bool aberto = false;              // false: the document is exactly as it was
+  std::string erro;                 // why the file was refused (names the file and line)
+  std::vector<std::string> avisos;  // a soil outside the catalogue, a stored choice not applied
+};
+
+class TDocumento {
+ public:
+  // The start project (the record's start values, soil 0 of the catalogue).
+  explicit TDocumento(TConfiguracao configuracao = {});
+
+  // ---- what the front ends read ----
+  const TProjeto& projeto() const { return sessao_.projeto; }
+  // The frame model, envelope, design, checks and banner of the last calculation.
+  const TSessao& sessao() const { return sessao_; }
+  const TConfiguracao& configuracao() const { return configuracao_; }
+  bool geometriaConfirmada() const { return sessao_.projeto.estado.geometriaConfirmada; }
+  bool resultadosValidos() const { return sessao_.projeto.estado.resultadosValidos; }
+  bool calculoInterrompido() const { return sessao_.projeto.estado.calculoInterrompido; }
+  // The project differs from what was last opened, saved or created.
+  bool alterado() const { return alterado_; }
+
+  // ---- installation settings (never invalidate results) ----
+  TConfiguracao& configuracao() { return configuracao_; }
+
+  // ---- file commands ----
+  // "Novo": the new-project values, soil 0, no geometry, no results.
+  void novo();
+  // "Abrir": reads the file, rebuilds the mesh, calculates as "Calcular"
+  // does and puts back the stored mesh and bar choice. A refused file leaves
+  // the document as it was.
+  TAbertura abrir(const std::filesystem::path& caminho, TProgresso& progresso);
+  // "Salvar": writes the file safely; empty on success, otherwise the message
+  // (the previous file is untouched).
+  std::string salvar(const std::filesystem::path& caminho);
+
+  // ---- the input dialogs' confirmations ----
+  // Each takes the group's accepted values (rewritten in the dialog's
+  // two-decimal form) and whether the dialog's rules count the confirmation
+  // as a change that withdraws the results.
+  TConfirmacao confirmarGeometria(const TGeometria& g, bool alterou);
+  TConfirmacao confirmarInstalacao(const TInstalacao& i, bool alterou);
+  void confirmarTipo(const TTipo& t);
+  TConfirmacao confirmarSobrecarga(const TSobrecarga& s, bool alterou);
+  TConfirmacao confirmarArmadura(const TArmadura& a, bool alterou);
+  TConfirmacao confirmarCriterio(const TCriterio& c, bool alterou);
+  void definirObra(const TObra& o);
+  void definirCliente(const TCliente& c);
+
+  // Sets a field by its name "Grupo.campo" as the dialog that owns it would
+  // (the batch command's --definir). Empty on success, otherwise the message.
+  std::string definirCampo(const std::string& nome, const std::string& valor);
+
+  // ---- calculation ----
+  // "Calcular": rebuilds the mesh first when it does not belong to the
+  // geometry and element length on record, then runs every stage.
+  void calcular(TProgresso& progresso);
+
+  // ---- the results dialog ----
+  // Meshes in file order (locations 9, 5, 1, 10, 6, 2): the design is redone
+  // for them and the bar lists rebuilt.
+  void escolherTelas(const std::array<int, 6>& telas, TProgresso& progresso);
+  // Bar choices (location k at k-1) and fatigue choices (crown, upper corner).
+  void escolherBarras(const std::array<int, 10>& barras, const std::array<int, 2>& fadiga);
+
+  // ---- cost ----
+  // Quantities and cost of the chosen reinforcement at the installation's prices.
+  TResultadoCusto custo() const;
+
+ private:
+  // The mesh in the model was generated from this geometry and element length.
+  bool malhaAtual() const;
+  void refazerMalha();
+
+  TConfiguracao configuracao_;
+  TSessao sessao_;
+  TGeometria geometriaDaMalha_;
+  int compElementoDaMalha_ = -1;
+  bool alterado_ = false;
+};
+
+}  // namespace galeria
