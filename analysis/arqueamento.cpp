@@ -97,13 +97,19 @@ void adotarFator(double fator, TCargasCalculo& cargas, TProgresso& progresso,
 
 void calcularArqueamento(const TProjeto& p, const TModeloEF& /*m*/, TCargasCalculo& cargas,
                          TProgresso& progresso, bool& calculoInterrompido) {
-  cargas.alturaEquivalente = calcularAlturaEquivalente(p);
   // Without arching, and after a failed bracket of the bisection, the fill
   // acts with its own weight.
   cargas.fatorArqueamento = 1.0;
+  // Arching is asked for: every value it reads must be a number. A fill that
+  // is not is not taken at all.
+  if (p.Tipo.arqueamento && !exigirAterroFinito(p, progresso)) {
+    cargas.alturaEquivalente = 0.0;
+    calculoInterrompido = true;
+    return;
+  }
+  cargas.alturaEquivalente = calcularAlturaEquivalente(p);
   if (!p.Tipo.arqueamento) return;
-  // Arching is asked for: every value it reads must be a number.
-  if (!exigirAterroFinito(p, progresso) || !exigirEntradasArqueamento(p, progresso)) {
+  if (!exigirEntradasArqueamento(p, progresso)) {
     calculoInterrompido = true;
     return;
   }

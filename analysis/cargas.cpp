@@ -2,8 +2,6 @@
 // uniform surcharge as nodal forces of the nine analysis cases.
 #include "analysis/cargas.h"
 
-#include <cmath>
-
 #include "analysis/cargas_auxiliares.h"
 #include "analysis/valores_finitos.h"
 #include "project/numeros.h"
@@ -125,10 +123,11 @@ bool cargasPermanentes(const TProjeto& p, TModeloEF& m, TCargasCalculo& cargas,
   progresso.registrar("");
   progresso.repintar();
 
-  cargas.alturaEquivalente = calcularAlturaEquivalente(p);
-  // Nothing is loaded from a value that is not finite.
-  if (!exigirAterroFinito(p, progresso) || !exigirEntradasCargas(p, cargas, progresso))
-    return false;
+  // Nothing is loaded from a value that is not finite; a fill that is not
+  // is not taken at all.
+  const bool aterroFinito = exigirAterroFinito(p, progresso);
+  cargas.alturaEquivalente = aterroFinito ? calcularAlturaEquivalente(p) : 0.0;
+  if (!aterroFinito || !exigirEntradasCargas(p, cargas, progresso)) return false;
   if (!modeloDimensionado(m)) return true;
 
   const double gamaConcreto = p.Criterio.pesoConcreto / 1'000'000.0;

@@ -218,25 +218,25 @@ void executarCalculo(TSessao& s, TProgresso& progresso) {
     const TModeloEF& m = s.analise.modelo;
     const TSecoesProjeto& secoes = s.analise.secoes;
     TDimensionamento& d = s.dimensionamento;
-    const bool entradasFinitas = exigirEntradasDimensionamento(p, progresso);
-    if (!entradasFinitas) parado = true;
+    bool materiaisFinitos = exigirEntradasDimensionamento(p, progresso);
     calcularArmaduraMinima(p, m, secoes, d);
-    if (entradasFinitas && !finitos(d.asMinima)) {
+    if (materiaisFinitos && !finitos(d.asMinima)) {
       relatarNaoFinito("Armadura mínima não finita", progresso);
-      parado = true;
+      materiaisFinitos = false;
     }
+    if (!materiaisFinitos) parado = true;
     escolherTelasPadrao(catalogo, d);
 
     const bool projetoFalhou = dimensionarEVerificar(s, catalogo, progresso);
 
     // The bar requirement along the frame and the piece lengths are wanted
     // after a stop too. When the section design has just failed, or its
-    // materials are not numbers, the failure would come (again) here: it is
-    // not logged.
+    // materials gave numbers that are not finite, a failure here says nothing
+    // new: it is not logged.
     TProgressoSilencioso mudo;
     calcularArmaduraAoLongo(
         p, m, secoes, d, parado,
-        projetoFalhou || !entradasFinitas ? static_cast<TProgresso&>(mudo) : progresso);
+        projetoFalhou || !materiaisFinitos ? static_cast<TProgresso&>(mudo) : progresso);
     calcularComprimentosBarras(p, m, secoes, d);
     if (!finitos(d.comprimentoBarra) || !finitos(d.comprimentoPeca)) {
       relatarNaoFinito("Comprimento de barra não finito", progresso);
