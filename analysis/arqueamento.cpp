@@ -73,12 +73,11 @@ namespace {
 // The values arching reads besides the fill, for the installation type in force.
 bool exigirEntradasArqueamento(const TProjeto& p, TProgresso& progresso) {
   const TTipo& t = p.Tipo;
-  return exigirFinitos(
-      {{"no coeficiente de empuxo ativo (ka)", arredondar4(p.Instalacao.ka)},
-       {"no coeficiente de atrito do solo (mi)", arredondar4(p.Instalacao.mi)},
-       {"na largura da vala (bv)", t.tipoInstalacao == 1 ? t.bv * 100.0 : 0.0},
-       {"na razão de recalque (rr)", t.tipoInstalacao == 2 ? t.rr.valor : 0.0}},
-      progresso);
+  return exigirFinitos({{"no coeficiente de empuxo ativo (ka)", arredondar4(p.Instalacao.ka)},
+                        {"no coeficiente de atrito do solo (mi)", arredondar4(p.Instalacao.mi)},
+                        {"na largura da vala (bv)", t.tipoInstalacao == 1 ? t.bv * 100.0 : 0.0},
+                        {"na razão de recalque (rr)", t.tipoInstalacao == 2 ? t.rr.valor : 0.0}},
+                       progresso);
 }
 
 // The factor found, unless it is not finite: then it is reported and the

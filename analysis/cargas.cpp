@@ -83,31 +83,29 @@ namespace {
 
 // The values the load builders read, besides the fill, in the units they
 // compute with; the partial load only when it acts.
-bool exigirEntradasCargas(const TProjeto& p, const TCargasCalculo& cargas,
-                          TProgresso& progresso) {
+bool exigirEntradasCargas(const TProjeto& p, const TCargasCalculo& cargas, TProgresso& progresso) {
   const TCriterio& c = p.Criterio;
   const TSobrecarga& s = p.Sobrecarga;
   const TFatoresCaso elu = fatoresCaso(p, casoEluVmaxHmin);
   const bool parcial = s.tipoSobrecarga == 3;
-  return exigirFinitos(
-      {{"no peso específico do concreto", c.pesoConcreto / 1'000'000.0},
-       {"no peso específico da água", s.gamaAgua / 1'000'000.0},
-       {"na espessura no coroamento (hc)", p.Geometria.hc},
-       {"no coeficiente de empuxo ativo (ka)", arredondar4(p.Instalacao.ka)},
-       {"no coeficiente de empuxo em repouso (ko)", arredondar4(p.Instalacao.ko)},
-       {"no coeficiente de ponderação do peso próprio (ELU)", c.eluPesoProprio},
-       {"no coeficiente de ponderação do solo (ELU)", c.eluSolo},
-       {"no coeficiente de ponderação da carga móvel (ELU)", c.eluCargaMovel},
-       {"no coeficiente de ponderação da água (ELU)", elu.agua},
-       {"no coeficiente de ponderação do peso próprio (ELS)", c.elsPesoProprio},
-       {"no coeficiente de ponderação da fissuração (ψ1)", c.psi1Fissuracao},
-       {"no coeficiente de ponderação da fadiga (ψ1,fad)", c.psi1Fadiga},
-       {"na carga distribuída (q)", s.tipoSobrecarga == 2 ? s.q / 10'000.0 : 0.0},
-       {"na carga parcial (Q)", parcial ? s.Q.valor : 0.0},
-       {"na dimensão a da carga parcial", parcial ? s.a * 100.0 : 0.0},
-       {"na dimensão b da carga parcial", parcial ? s.b * 100.0 : 0.0},
-       {"no fator de arqueamento", cargas.fatorArqueamento}},
-      progresso);
+  return exigirFinitos({{"no peso específico do concreto", c.pesoConcreto / 1'000'000.0},
+                        {"no peso específico da água", s.gamaAgua / 1'000'000.0},
+                        {"na espessura no coroamento (hc)", p.Geometria.hc},
+                        {"no coeficiente de empuxo ativo (ka)", arredondar4(p.Instalacao.ka)},
+                        {"no coeficiente de empuxo em repouso (ko)", arredondar4(p.Instalacao.ko)},
+                        {"no coeficiente de ponderação do peso próprio (ELU)", c.eluPesoProprio},
+                        {"no coeficiente de ponderação do solo (ELU)", c.eluSolo},
+                        {"no coeficiente de ponderação da carga móvel (ELU)", c.eluCargaMovel},
+                        {"no coeficiente de ponderação da água (ELU)", elu.agua},
+                        {"no coeficiente de ponderação do peso próprio (ELS)", c.elsPesoProprio},
+                        {"no coeficiente de ponderação da fissuração (ψ1)", c.psi1Fissuracao},
+                        {"no coeficiente de ponderação da fadiga (ψ1,fad)", c.psi1Fadiga},
+                        {"na carga distribuída (q)", s.tipoSobrecarga == 2 ? s.q / 10'000.0 : 0.0},
+                        {"na carga parcial (Q)", parcial ? s.Q.valor : 0.0},
+                        {"na dimensão a da carga parcial", parcial ? s.a * 100.0 : 0.0},
+                        {"na dimensão b da carga parcial", parcial ? s.b * 100.0 : 0.0},
+                        {"no fator de arqueamento", cargas.fatorArqueamento}},
+                       progresso);
 }
 
 void zerarCargas(TModeloEF& m) {
@@ -173,8 +171,7 @@ bool cargasPermanentes(const TProjeto& p, TModeloEF& m, TCargasCalculo& cargas,
   return true;
 }
 
-bool montarCargas(const TProjeto& p, TModeloEF& m, TCargasCalculo& cargas,
-                  TProgresso& progresso) {
+bool montarCargas(const TProjeto& p, TModeloEF& m, TCargasCalculo& cargas, TProgresso& progresso) {
   bool finitas = cargasPermanentes(p, m, cargas, progresso);
   if (finitas && modeloDimensionado(m)) {
     cargasSobrecarga(p, m, cargas);

@@ -26,7 +26,6 @@ void cargasSobrecarga(const TProjeto& p, TModeloEF& m, const TCargasCalculo& car
 // The loads of the nine cases: the two above, then every nodal load checked.
 // False when a value read or a load formed is not finite: it is named in the
 // log and the nine cases are left without loads.
-bool montarCargas(const TProjeto& p, TModeloEF& m, TCargasCalculo& cargas,
-                  TProgresso& progresso);
+bool montarCargas(const TProjeto& p, TModeloEF& m, TCargasCalculo& cargas, TProgresso& progresso);
 
 }  // namespace galeria

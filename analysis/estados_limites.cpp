@@ -73,8 +73,8 @@ bool resultadosCasoFinitos(const TModeloEF& m, int caso) {
     const auto i = static_cast<size_t>(g);
     if (!std::isfinite(m.deslocamento[i][c]) || !std::isfinite(m.reacao[i][c])) return false;
   }
-  for (const Mreal* mm : {&m.normalIni, &m.normalFim, &m.cortanteIni, &m.cortanteFim,
-                          &m.momentoIni, &m.momentoFim})
+  for (const Mreal* mm :
+       {&m.normalIni, &m.normalFim, &m.cortanteIni, &m.cortanteFim, &m.momentoIni, &m.momentoFim})
     for (int e = 1; e <= m.nNos; ++e)
       if (!std::isfinite((*mm)[static_cast<size_t>(e)][c])) return false;
   return true;

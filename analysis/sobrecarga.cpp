@@ -67,7 +67,8 @@ struct TDestino {
     for (const int c : casosComCargas) {
       const double alfa = fatores[c].sobrecargaHorizontal;
       if (alfa != 0.0)
-        m.cargaNodal[3 * no - 2][c] += sentido * fatorArqueamento * alfa * fatores[c].empuxo * forca;
+        m.cargaNodal[3 * no - 2][c] +=
+            sentido * fatorArqueamento * alfa * fatores[c].empuxo * forca;
     }
   }
 };
@@ -172,8 +173,7 @@ void rodoviario(const TProjeto& p, TDestino& d, const TModeloEF& m, double heq) 
 void parcial(const TProjeto& p, TDestino& d, const TModeloEF& m, double heq) {
   const TLaje l = laje(m);
   const double ar = p.Sobrecarga.a * 100.0, br = p.Sobrecarga.b * 100.0;
-  const double b0 =
-      1.4 * std::max(heq, 0.0) + std::sqrt(std::max(ar * br, 0.0)) + p.Geometria.hc;
+  const double b0 = 1.4 * std::max(heq, 0.0) + std::sqrt(std::max(ar * br, 0.0)) + p.Geometria.hc;
   const double bw = larguraEfetiva(b0, l.vao, comprimentoPeca(p.Geometria.comprimento) * 100.0);
   if (!(bw > 0.0)) return;  // no span and no width: nothing carries the load
   const double w = p.Sobrecarga.Q / bw;

@@ -30,9 +30,9 @@ bool exigirCargasFinitas(const TModeloEF& m, int caso, TProgresso& progresso) {
   const auto c = static_cast<size_t>(caso);
   for (size_t g = 1; g < m.cargaNodal.size(); ++g) {
     if (c >= m.cargaNodal[g].size() || std::isfinite(m.cargaNodal[g][c])) continue;
-    relatarNaoFinito("Carga nodal não finita no nó " + std::to_string((g + 2) / 3) + " (" +
-                         nomeCaso(caso) + ")",
-                     progresso);
+    relatarNaoFinito(
+        "Carga nodal não finita no nó " + std::to_string((g + 2) / 3) + " (" + nomeCaso(caso) + ")",
+        progresso);
     return false;
   }
   return true;

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "analysis/progresso.h"
 #include "analysis/modelo.h"
+#include "analysis/progresso.h"
 #include "analysis/tipos.h"
 
 namespace galeria {

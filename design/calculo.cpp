@@ -44,18 +44,17 @@ bool finitos(const TResultadoCortante& r) {
 bool exigirEntradasDimensionamento(const TProjeto& p, TProgresso& progresso) {
   const TMateriaisFlexao mat = materiaisFlexao(p);
   const TArmadura& a = p.Armadura;
-  return exigirFinitos(
-      {{"na resistência de cálculo do concreto (fck/γc)", mat.fcd},
-       {"na resistência de cálculo do aço (fyk/γs)", mat.fydCA60},
-       {"no cobrimento da armadura", a.cobrimento},
-       {"na abertura máxima da fissura (w)", a.w},
-       {"na resistência da armadura no coroamento", a.rfs / 10.0},
-       {"na resistência da armadura na quina superior", a.rfq / 10.0},
-       {"na variação na armadura (Abaixo)", a.varAbaixo},
-       {"na variação na armadura (Acima)", a.varAcima},
-       {"no espaçamento mínimo entre barras", a.espMin},
-       {"no espaçamento máximo entre barras", a.espMax}},
-      progresso);
+  return exigirFinitos({{"na resistência de cálculo do concreto (fck/γc)", mat.fcd},
+                        {"na resistência de cálculo do aço (fyk/γs)", mat.fydCA60},
+                        {"no cobrimento da armadura", a.cobrimento},
+                        {"na abertura máxima da fissura (w)", a.w},
+                        {"na resistência da armadura no coroamento", a.rfs / 10.0},
+                        {"na resistência da armadura na quina superior", a.rfq / 10.0},
+                        {"na variação na armadura (Abaixo)", a.varAbaixo},
+                        {"na variação na armadura (Acima)", a.varAcima},
+                        {"no espaçamento mínimo entre barras", a.espMin},
+                        {"no espaçamento máximo entre barras", a.espMax}},
+                       progresso);
 }
 
 // Steps 11 to 16: the design and the checks, each only while not stopped.

@@ -76,8 +76,8 @@ TEST_P(NaoFinito, ParaComALinhaQueONomeiaEAFaixaVermelha) {
   EXPECT_EQ(r->sessao.banner, "***** PROCESSAMENTO INTERROMPIDO *****");
   EXPECT_FALSE(r->sessao.projeto.estado.resultadosValidos);
   // Named by the stage that met it, not by the last guard.
-  const auto nomeada = std::find_if(
-      l.begin(), l.end(), [&](const std::string& s) { return s.rfind(c.linha, 0) == 0; });
+  const auto nomeada = std::find_if(l.begin(), l.end(),
+                                    [&](const std::string& s) { return s.rfind(c.linha, 0) == 0; });
   ASSERT_NE(nomeada, l.end()) << c.linha;
   // The advice follows the named line (and any other value named with it).
   const auto depois = std::find_if(nomeada + 1, l.end(), [](const std::string& s) {
