@@ -225,8 +225,9 @@ std::vector<int> verificarTaxasArmadura(const TSecoesProjeto& s, TDimensionament
     const size_t secao = iz((p + 1) / 2);
     const double altura = s.espessura[secao] - s.dLinha[secao];
     const double taxa = altura > 0.0 ? armaduraTracionadaPosicao(d, p) / (100.0 * altura) : 0.0;
-    d.taxaArmadura[iz(p)] = std::isfinite(taxa) ? arredondar4(taxa) : 0.0;
-    if (d.taxaArmadura[iz(p)] > 0.025) excedidas.push_back(p);
+    d.taxaArmadura[iz(p)] = arredondar4(taxa);
+    // A ratio that is not a number does not pass either.
+    if (!(d.taxaArmadura[iz(p)] <= 0.025)) excedidas.push_back(p);
   }
   return excedidas;
 }
@@ -460,8 +461,6 @@ void calcularComprimentosBarras(const TProjeto& p, const TModeloEF& m, const TSe
   C[13] = hl + hb + hc - 2 * cl;
   C[14] = hl + 2 * cl;
 
-  for (double& v : C)
-    if (!std::isfinite(v)) v = 0.0;
   constexpr std::array<int, 9> ordemPecas{0, 1, 13, 7, 6, 11, 2, 14, 12};
   for (size_t i = 1; i <= 8; ++i) d.comprimentoPeca[i] = C[iz(ordemPecas[i])];
 }
