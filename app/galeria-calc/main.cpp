@@ -150,7 +150,7 @@ std::optional<fs::path> pastaDaConfiguracao(const TOpcoes& o) {
   std::error_code ec;
   const fs::path atual = fs::current_path(ec);
   if (ec) return o.projeto ? std::optional<fs::path>(fs::path(".")) : std::nullopt;
-  if (o.projeto || fs::is_directory(caminhoInstalacao(atual, "config"), ec)) return atual;
+  if (o.projeto || fs::exists(caminhoInstalacao(atual, "config"), ec)) return atual;
   return std::nullopt;
 }
 
@@ -185,14 +185,18 @@ int main(int argc, char** argv) {
   if (const auto pasta = pastaDaConfiguracao(opcoes)) {
     const TVerificacaoArquivos verificacao = verificarArquivos(*pasta);
     if (verificacao.encerrar) {
-      std::cerr << verificacao.mensagem << '\n'
-                << "Falta \"" << verificacao.faltando.generic_string() << "\" na pasta \""
-                << pasta->generic_string() << "\".\n";
+      std::cerr << verificacao.mensagem << '\n' << verificacao.detalhe << '\n';
       return saidaArquivo;
     }
     TLeituraConfiguracao leitura = lerConfiguracao(*pasta);
+    if (leitura.danificada()) {  // like a missing file: nothing is calculated
+      for (const TArquivoDanificado& d : leitura.danificados) std::cerr << d.erro << '\n';
+      return saidaArquivo;
+    }
     configuracao = std::move(leitura.configuracao);
     avisos = std::move(leitura.avisos);
+  } else {
+    std::cerr << avisoValoresInternos(configuracao) << '\n';
   }
 
   TSessao sessao;
