@@ -58,8 +58,8 @@ TLeituraSolos interpretarSolos(const std::vector<std::string>& linhas,
   const std::string primeira = linhaOuVazia(linhas, 0);
   const auto n = lerInteiro(primeira);
   if (!n || *n < 1)
-    return padraoCom(arquivo + ", linha 1: o número de solos não é um número inteiro maior que zero.",
-                     1);
+    return padraoCom(
+        arquivo + ", linha 1: o número de solos não é um número inteiro maior que zero.", 1);
   // A count beyond the lines present cannot describe whole soils: the weights
   // would be missing. Checked before anything is allocated.
   if (*n > static_cast<long long>(linhas.size()))

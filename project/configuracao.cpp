@@ -135,8 +135,7 @@ TLeituraFabricante interpretarFabricante(const std::vector<std::string>& linhas,
   }
   static const char* const nomesPrecos[] = {"Preço do aço CA 60", "Preço do aço CA 50",
                                             "Preço do concreto", "Quantidades de peças"};
-  const std::string* precos[] = {&p.precoCA60, &p.precoCA50, &p.precoConcreto,
-                                 &p.quantidadePecas};
+  const std::string* precos[] = {&p.precoCA60, &p.precoCA50, &p.precoConcreto, &p.quantidadePecas};
   for (int k = 0; k < 4; ++k) {
     if (textoDeCaixaDePreco(*precos[k])) continue;
     r.linha = 12 + k;
@@ -210,8 +209,8 @@ std::string avisoValoresInternos(const TConfiguracao& c) {
       "Solos:";
   for (int i = 0; i < c.solos.tamanho(); ++i) {
     const TSolo& s = c.solos.solos[static_cast<size_t>(i)];
-    texto += (i == 0 ? " " : "; ") + std::to_string(i) + " " + s.nome + " (" + s.peso +
-             " kN/m³, " + s.angulo + "°)";
+    texto += (i == 0 ? " " : "; ") + std::to_string(i) + " " + s.nome + " (" + s.peso + " kN/m³, " +
+             s.angulo + "°)";
   }
   const TPrecosCusto& p = c.precos;
   texto += ".\nPreços: aço CA 60 " + p.precoCA60 + " UM/kg; aço CA 50 " + p.precoCA50 +

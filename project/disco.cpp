@@ -122,7 +122,8 @@ TLeituraArquivo lerArquivoInteiro(const fs::path& caminho) {
       r.erro = "Não foi possível ler " + nome + ": é uma pasta, não um arquivo.";
       return r;
     case TTipoCaminho::especial:
-      r.erro = "Não foi possível ler " + nome + ": é " + exame.descricao + ", não um arquivo comum.";
+      r.erro =
+          "Não foi possível ler " + nome + ": é " + exame.descricao + ", não um arquivo comum.";
       return r;
     case TTipoCaminho::arquivo:
       break;
@@ -131,8 +132,8 @@ TLeituraArquivo lerArquivoInteiro(const fs::path& caminho) {
   // names may have been swapped for a FIFO or device since it was examined.
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    r.erro = "Não foi possível abrir o arquivo " + nome + " para leitura: " + razaoDoErro(errno) +
-             ".";
+    r.erro =
+        "Não foi possível abrir o arquivo " + nome + " para leitura: " + razaoDoErro(errno) + ".";
     return r;
   }
   struct stat st {};
@@ -226,8 +227,8 @@ void removerTemporariosAbandonados(const fs::path& pasta) {
   for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
     if (!nomeDeTemporario(it->path().filename().string())) continue;
     struct stat st {};
-    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid() || agora - st.st_mtime < idadeTemporarioAbandonado)
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        agora - st.st_mtime < idadeTemporarioAbandonado)
       continue;
     ::unlink(it->path().c_str());
   }
@@ -340,8 +341,7 @@ void sincronizarPasta(const fs::path& pasta) {
 }
 
 // Why an existing target must not be replaced; empty when it may.
-std::string recusaDoDestino(const fs::path& final, const struct stat& st,
-                            const std::string& nome) {
+std::string recusaDoDestino(const fs::path& final, const struct stat& st, const std::string& nome) {
   if (S_ISDIR(st.st_mode))
     return "Não foi possível gravar " + nome + ": já existe uma pasta com esse nome.";
   if (!S_ISREG(st.st_mode))

@@ -333,8 +333,8 @@ TEST(ConfiguracaoFuzz, MutacoesDasLinhasNuncaDeixamMeioCatalogo) {
 struct TDano {
   const char* nome;
   fs::path arquivo;
-  size_t linha;       // 1-based line replaced
-  const char* texto;  // what it now holds
+  size_t linha;        // 1-based line replaced
+  const char* texto;   // what it now holds
   const char* trecho;  // in the message
 };
 
@@ -367,29 +367,28 @@ TEST_P(ConfiguracaoDanificada, DistingueDanoDeLeituraLimpa) {
   EXPECT_EQ(d.arquivo, dano.arquivo);
   EXPECT_EQ(d.linha, static_cast<int>(dano.linha));
   const std::string nome = dano.arquivo.filename().string();
-  EXPECT_NE(d.erro.find("\"" + nome + "\", linha " + std::to_string(dano.linha)),
-            std::string::npos)
+  EXPECT_NE(d.erro.find("\"" + nome + "\", linha " + std::to_string(dano.linha)), std::string::npos)
       << d.erro;
   EXPECT_NE(d.erro.find(dano.trecho), std::string::npos) << d.erro;
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0], d.erro + " " + d.substituto);
   // What stands in for the damaged part, and only for it.
-  EXPECT_EQ(r.configuracao.solos,
-            dano.arquivo == arquivoTerreno ? catalogoSolosPadrao() : c.solos);
+  EXPECT_EQ(r.configuracao.solos, dano.arquivo == arquivoTerreno ? catalogoSolosPadrao() : c.solos);
   EXPECT_EQ(r.configuracao.precos, TPrecosCusto{});
   EXPECT_EQ(r.configuracao.cores, TCores{});
   EXPECT_EQ(r.configuracao.fabricante.nome, "Fábrica");
 
   const std::vector<std::string> caixa = avisoConfiguracaoDanificada(r);
   ASSERT_EQ(caixa.size(), 1u);
-  EXPECT_EQ(caixa[0], "Problema no arquivo \"" + nome + "\" (linha " +
-                          std::to_string(dano.linha) + "). " + d.substituto);
+  EXPECT_EQ(caixa[0], "Problema no arquivo \"" + nome + "\" (linha " + std::to_string(dano.linha) +
+                          "). " + d.substituto);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arquivos, ConfiguracaoDanificada,
     ::testing::Values(
-        TDano{"peso_do_solo", arquivoTerreno, 9, "abc", "peso específico do solo 1 não é um número"},
+        TDano{"peso_do_solo", arquivoTerreno, 9, "abc",
+              "peso específico do solo 1 não é um número"},
         TDano{"numero_de_solos", arquivoTerreno, 1, "seis", "número de solos"},
         TDano{"preco_ca50", arquivoFabricante, 13, "abc",
               "(Preço do aço CA 50): \"abc\" não é um número."},
@@ -407,11 +406,12 @@ TEST(ConfiguracaoDanificada, AvisoDeInicioTemUmaLinhaPorArquivo) {
   fab[11] = "5;00";
   ASSERT_EQ(gravarLinhasArquivo(pasta / "config" / "Fabricante.ini", fab, true), "");
   const TLeituraConfiguracao r = lerConfiguracao(pasta.caminho());
-  EXPECT_EQ(avisoConfiguracaoDanificada(r),
-            (std::vector<std::string>{
-                "Problema no arquivo \"Fabricante.ini\" (linha 12). Foram usados os preços padrão.",
-                "Problema no arquivo \"Terreno.ini\" (linha 1). Foi usado o catálogo de solos padrão.",
-                "Problema no arquivo \"Cores.ini\". Foram usadas as cores padrão."}));
+  EXPECT_EQ(
+      avisoConfiguracaoDanificada(r),
+      (std::vector<std::string>{
+          "Problema no arquivo \"Fabricante.ini\" (linha 12). Foram usados os preços padrão.",
+          "Problema no arquivo \"Terreno.ini\" (linha 1). Foi usado o catálogo de solos padrão.",
+          "Problema no arquivo \"Cores.ini\". Foram usadas as cores padrão."}));
   EXPECT_NE(r.danificados[2].erro.find("não são reconhecidos"), std::string::npos)
       << r.danificados[2].erro;
 }

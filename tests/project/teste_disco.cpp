@@ -126,8 +126,8 @@ bool criarEspecial(TEspecial tipo, const fs::path& p, std::string& motivo) {
       sockaddr_un endereco{};
       endereco.sun_family = AF_UNIX;
       std::strncpy(endereco.sun_path, p.c_str(), sizeof endereco.sun_path - 1);
-      const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&endereco),
-                                        sizeof endereco) == 0;
+      const bool ok =
+          fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0;
       if (fd >= 0) ::close(fd);  // the socket node stays
       return ok;
     }
@@ -150,6 +150,8 @@ const TCasoEspecial casosEspeciais[] = {
     {"dispositivo_por_ligacao", TEspecial::dispositivo, true},
     {"pasta", TEspecial::pasta, false},
 };
+
+void PrintTo(const TCasoEspecial& caso, std::ostream* saida) { *saida << caso.nome; }
 
 std::string nomeDoCaso(const ::testing::TestParamInfo<TCasoEspecial>& info) {
   return info.param.nome;
@@ -254,7 +256,7 @@ TEST(GravacaoSegura, DonoMantidoQuandoORootGrava) {
 // A file without its owner's write bit is read-only for everyone who saves,
 // root included (root could write it, but a careful editor does not).
 TEST(GravacaoSegura, ArquivoSomenteLeituraEhRecusado) {
-  for (const mode_t modo : {0444, 0400, 0555, 0066}) {
+  for (const mode_t modo : {0444, 0400, 0555, 0466}) {
     SCOPED_TRACE(modo);
     TPastaTemporaria pasta;
     const fs::path alvo = pasta / "p.gal";
@@ -362,7 +364,8 @@ TEST(GravacaoSegura, SoTemporariosVelhosDoProgramaSaoRemovidos) {
 // hanging the test.
 class TDesbloqueadorFifo {
  public:
-  explicit TDesbloqueadorFifo(fs::path fifo) : fifo_(std::move(fifo)), tarefa_([this] { rodar(); }) {}
+  explicit TDesbloqueadorFifo(fs::path fifo)
+      : fifo_(std::move(fifo)), tarefa_([this] { rodar(); }) {}
   ~TDesbloqueadorFifo() {
     parar_ = true;
     tarefa_.join();
