@@ -1,5 +1,6 @@
 #include "drawing/ajuste.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,7 +50,8 @@ std::vector<TPonto> pontosDosNos(const TModeloEF& m) {
 
 std::vector<TPontoPx> pixelsDosNos(const TModeloEF& m, const TAjuste& a) {
   std::vector<TPontoPx> v(static_cast<std::size_t>(std::max(m.nNos, 0)) + 2);
-  for (int k = 1; k <= m.nNos + 1; ++k) v[static_cast<std::size_t>(k)] = a.pixel(coordenadaNo(m, k));
+  for (int k = 1; k <= m.nNos + 1; ++k)
+    v[static_cast<std::size_t>(k)] = a.pixel(coordenadaNo(m, k));
   return v;
 }
 

@@ -2,6 +2,8 @@
 // the displaced frame of each case drawn, the largest displacement of the
 // cases that set the scale drawn a fixed number of pixels long.
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "drawing/ajuste.h"
@@ -28,8 +30,7 @@ double maiorDeslocamento(const TModeloEF& m, std::initializer_list<int> casos) {
   return u;
 }
 
-TPontoPx deslocado(const TModeloEF& m, const std::vector<TPontoPx>& q, int no, int caso,
-                   double s) {
+TPontoPx deslocado(const TModeloEF& m, const std::vector<TPontoPx>& q, int no, int caso, double s) {
   const TPontoPx p = q[static_cast<std::size_t>(no)];
   const int k = noReal(m, no);
   return {p.x + maisProximo(s * valorCaso(m.deslocamento, 3 * k - 2, caso)),

@@ -1,7 +1,9 @@
 // The moment envelope member by member, with markers at the extremes of each
 // member, and the value lines of the maximum-moment panel.
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "drawing/graficos.h"
@@ -32,7 +34,9 @@ double maiorMomento(const TModeloEF& m) {
   return std::max(std::fabs(maximo), std::fabs(minimo));
 }
 
-int sinalMomento(TMembro membro) { return membro == lajeInferior || membro == paredeDireita ? 1 : -1; }
+int sinalMomento(TMembro membro) {
+  return membro == lajeInferior || membro == paredeDireita ? 1 : -1;
+}
 
 // The point at envelope ordinate e (pixels, unrounded) of a member node.
 TPontoPx pontoEnvoltoria(TPontoPx p, TMembro membro, double e) {

@@ -1,7 +1,9 @@
 // Diagrams of normal force, shear force and bending moment member by member
 // in the four side panels, for the ultimate arrangements and for lifting.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "drawing/graficos.h"
@@ -13,10 +15,14 @@ namespace {
 using TSinais = std::array<int, 5>;  // [1..4] per member
 
 const Mreal& valoresIni(const TModeloEF& m, TEsforco q) {
-  return q == TEsforco::normal ? m.normalIni : q == TEsforco::cortante ? m.cortanteIni : m.momentoIni;
+  return q == TEsforco::normal     ? m.normalIni
+         : q == TEsforco::cortante ? m.cortanteIni
+                                   : m.momentoIni;
 }
 const Mreal& valoresFim(const TModeloEF& m, TEsforco q) {
-  return q == TEsforco::normal ? m.normalFim : q == TEsforco::cortante ? m.cortanteFim : m.momentoFim;
+  return q == TEsforco::normal     ? m.normalFim
+         : q == TEsforco::cortante ? m.cortanteFim
+                                   : m.momentoFim;
 }
 
 // Drawn outside the frame for a positive value: a positive moment tensions

@@ -7,7 +7,7 @@ namespace galeria {
 namespace {
 
 TEsforco esforcoDe(TGrafico g) {
-  return g == TGrafico::normal ? TEsforco::normal
+  return g == TGrafico::normal     ? TEsforco::normal
          : g == TGrafico::cortante ? TEsforco::cortante
                                    : TEsforco::momento;
 }

@@ -75,8 +75,8 @@ std::array<std::string, 8> linhasMaximos(const TEnvoltoria& env);
 
 // The lifting charts (case 4 only) on the installation dialog's chart pane
 // and side panels; the force charts clear the pane and the panels.
-TGraficoDesenhado desenharIcamento(TGraficoIcamento g, const TSuperficiesGrafico& s, const TModeloEF& m,
-                                   const TCores& cores);
+TGraficoDesenhado desenharIcamento(TGraficoIcamento g, const TSuperficiesGrafico& s,
+                                   const TModeloEF& m, const TCores& cores);
 void icamentoDeslocamentos(Superficie& painel, const TModeloEF& m, const TCores& cores);
 void icamentoEsforco(TEsforco q, const TPaineis& p, const TModeloEF& m, const TCores& cores);
 

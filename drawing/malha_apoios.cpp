@@ -42,7 +42,8 @@ void molas(TTracado& t, const TNos& nos) {
 // Earth pressure on a wall; lado = +1 right wall (outside to the right), −1 left.
 void solo(TTracado& t, const TNos& nos, int lado, int primeiro, int ultimo) {
   const TModeloEF& m = nos.m;
-  const TPontoPx base = nos[lado > 0 ? m.noInfDir : 1], topo = nos[lado > 0 ? m.noSupDir : m.noSupEsq];
+  const TPontoPx base = nos[lado > 0 ? m.noInfDir : 1],
+                 topo = nos[lado > 0 ? m.noSupDir : m.noSupEsq];
   t.linha(base.x + lado * 60, base.y, topo.x + lado * 10, topo.y);
   nos.paraCada(primeiro, ultimo, [&](int k, TPontoPx p) {
     t.linha(p.x + lado * 5, p.y, p.x + lado * (10 + maisProximo(50 * nos.profundidade(k))), p.y);
@@ -53,7 +54,8 @@ void solo(TTracado& t, const TNos& nos, int lado, int primeiro, int ultimo) {
 // Water pressure inside a wall; lado as for the earth.
 void agua(TTracado& t, const TNos& nos, int lado, int primeiro, int ultimo) {
   const TModeloEF& m = nos.m;
-  const TPontoPx base = nos[lado > 0 ? m.noInfDir : 1], topo = nos[lado > 0 ? m.noSupDir : m.noSupEsq];
+  const TPontoPx base = nos[lado > 0 ? m.noInfDir : 1],
+                 topo = nos[lado > 0 ? m.noSupDir : m.noSupEsq];
   t.linha(base.x - lado * 30, base.y, topo.x - lado * 10, topo.y);
   nos.paraCada(primeiro, ultimo, [&](int k, TPontoPx p) {
     t.linha(p.x - lado * 10, p.y, p.x - lado * (10 + maisProximo(20 * nos.profundidade(k))), p.y);

@@ -83,8 +83,8 @@ void tracarMalha(Superficie& s, const TModeloEF& m, const TAjuste& a, double com
   tracarApoiosECargas(t, m, q, cores);
 }
 
-void tracarSecaoEMalha(Superficie& secao, Superficie& malha, const TProjeto& p,
-                       const TModeloEF& m, const TCores& cores) {
+void tracarSecaoEMalha(Superficie& secao, Superficie& malha, const TProjeto& p, const TModeloEF& m,
+                       const TCores& cores) {
   const TPaleta c = paleta(cores);
   const TAjuste a = ajusteDaSecao(m, secao.largura(), secao.altura());
   tracarSecao(secao, m, a, c);

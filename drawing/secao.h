@@ -27,7 +27,7 @@ void tracarApoiosECargas(TTracado& t, const TModeloEF& m, const std::vector<TPon
                          const TPaleta& cores);
 
 // Both panes, with the fit made for the section pane.
-void tracarSecaoEMalha(Superficie& secao, Superficie& malha, const TProjeto& p,
-                       const TModeloEF& m, const TCores& cores);
+void tracarSecaoEMalha(Superficie& secao, Superficie& malha, const TProjeto& p, const TModeloEF& m,
+                       const TCores& cores);
 
 }  // namespace galeria

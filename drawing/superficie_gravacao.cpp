@@ -66,9 +66,8 @@ std::string descrever(const TPrimitiva& p) {
     case TTipoPrimitiva::circulo:
       return "circulo " + pontos(p);
     case TTipoPrimitiva::texto:
-      return "texto " + numero(p.a.x) + " " + numero(p.a.y) + " " +
-             std::to_string(p.fonte.altura) + " " +
-             (p.fonte.estilo == TEstiloFonte::negrito ? "negrito " : "normal ") + cor(p.cor) +
+      return "texto " + numero(p.a.x) + " " + numero(p.a.y) + " " + std::to_string(p.fonte.altura) +
+             " " + (p.fonte.estilo == TEstiloFonte::negrito ? "negrito " : "normal ") + cor(p.cor) +
              " " + p.texto;
   }
   return {};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "project/numeros.h"
+
 namespace galeria {
 
 double maisProximo(double x) {
@@ -42,10 +44,10 @@ TCorRGB corDaTabela(const TCores& cores, int slot) {
 
 TPaleta paleta(const TCores& c) {
   TPaleta p;
-  TCorRGB* slots[TCores::nCores] = {&p.fundo,    &p.secao,    &p.cotas,    &p.elementos,
-                                    &p.apoio,    &p.carga,    &p.texto,    &p.sombra,
-                                    &p.solo,     &p.agua,     &p.vmaxHmin, &p.vminHmax,
-                                    &p.vmaxHmax, &p.hmenor,   &p.envoltoria};
+  TCorRGB* slots[TCores::nCores] = {&p.fundo,    &p.secao,  &p.cotas,     &p.elementos,
+                                    &p.apoio,    &p.carga,  &p.texto,     &p.sombra,
+                                    &p.solo,     &p.agua,   &p.vmaxHmin,  &p.vminHmax,
+                                    &p.vmaxHmax, &p.hmenor, &p.envoltoria};
   for (int i = 0; i < TCores::nCores; ++i) *slots[i] = corDaTabela(c, i);
   return p;
 }
@@ -66,15 +68,10 @@ TPonto coordenadaNo(const TModeloEF& m, int no) {
 
 int limitarNo(const TModeloEF& m, int no) { return std::clamp(no, 1, std::max(1, m.nNos + 1)); }
 
-}  // namespace galeria
-
-#include "project/numeros.h"
-
-namespace galeria {
-
 std::string formatarFixo(double valor, int largura, int casas) {
   std::string t = formatarDecimais(valor, casas);
-  if (static_cast<int>(t.size()) < largura) t.insert(0, static_cast<std::size_t>(largura) - t.size(), ' ');
+  if (static_cast<int>(t.size()) < largura)
+    t.insert(0, static_cast<std::size_t>(largura) - t.size(), ' ');
   return t;
 }
 

@@ -69,10 +69,6 @@ int limitarNo(const TModeloEF& m, int no);
 // Node number standing behind `no`: noFecho gives 1.
 inline int noReal(const TModeloEF& m, int no) { return no == m.nNos + 1 ? 1 : no; }
 
-}  // namespace galeria
-
-namespace galeria {
-
 // A number as printf "%<largura>.<casas>f" writes it, with a decimal comma and
 // the leading blanks kept; never the process locale.
 std::string formatarFixo(double valor, int largura, int casas);

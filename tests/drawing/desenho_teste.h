@@ -30,6 +30,12 @@ inline std::unique_ptr<TSessao> sessaoCalculada(const TProjeto& p) {
   return s;
 }
 
+// Calculated once per test program and only read afterwards.
+inline const TSessao& sessaoTipica() {
+  static const std::unique_ptr<TSessao> s = sessaoCalculada(projetoTipico());
+  return *s;
+}
+
 // Variable section with unequal haunches at both levels: bl 2,00 m, hl 1,50 m,
 // hc 20, hp 15, hb 25 cm, top haunch 20 × 10 cm, bottom haunch 30 × 15 cm.
 inline TProjeto projetoVariavel() {
@@ -46,6 +52,11 @@ inline TProjeto projetoVariavel() {
   g.mhb = 30.0;
   g.mvb = 15.0;
   return p;
+}
+
+inline const TSessao& sessaoVariavel() {
+  static const std::unique_ptr<TSessao> s = sessaoCalculada(projetoVariavel());
+  return *s;
 }
 
 // A square ring of side `lado` cm with `porLado` equal elements on each

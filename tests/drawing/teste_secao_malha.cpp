@@ -68,15 +68,17 @@ TEST(PainelSecao, TipicaContornoECotasExternas) {
   // Inner outline (hp = hb = hc = 15, legs 15): x 15, 30, 320, 335 -> 166, 178,
   // 422, 434; y 15, 30, 220, 235 -> 242, 230, 70, 58.
   std::vector<std::string> esperadas = cabecalhoSecao;
-  for (const char* l :
-       {"linha 153 255 447 255", "linha 447 255 447 45", "linha 447 45 153 45",
-        "linha 153 45 153 255", "linha 166 230 178 242", "linha 178 242 422 242",
-        "linha 422 242 434 230", "linha 434 230 434 70", "linha 434 70 422 58",
-        "linha 422 58 178 58", "linha 178 58 166 70", "linha 166 70 166 230",
-        "caneta 2 0,128,128", "texto 265 257 10 normal 0,128,128       3,50 m",
-        "linha 153 271 447 271", "linha 153 266 153 276", "linha 447 266 447 276",
-        "texto 453 144 10 normal 0,128,128       2,50 m", "linha 467 255 467 45",
-        "linha 462 255 472 255", "linha 462 45 472 45"})
+  for (const char* l : {"linha 153 255 447 255", "linha 447 255 447 45",
+                        "linha 447 45 153 45",   "linha 153 45 153 255",
+                        "linha 166 230 178 242", "linha 178 242 422 242",
+                        "linha 422 242 434 230", "linha 434 230 434 70",
+                        "linha 434 70 422 58",   "linha 422 58 178 58",
+                        "linha 178 58 166 70",   "linha 166 70 166 230",
+                        "caneta 2 0,128,128",    "texto 265 257 10 normal 0,128,128       3,50 m",
+                        "linha 153 271 447 271", "linha 153 266 153 276",
+                        "linha 447 266 447 276", "texto 453 144 10 normal 0,128,128       2,50 m",
+                        "linha 467 255 467 45",  "linha 462 255 472 255",
+                        "linha 462 45 472 45"})
     esperadas.push_back(l);
   EXPECT_EQ(s.linhas(), esperadas);
 }
@@ -133,10 +135,10 @@ TEST_F(PainelMalhaTipica, TituloNotaSombraNosEElementos) {
 TEST_F(PainelMalhaTipica, UmaMolaEmCadaNoDaLajeInferiorCantosInclusive) {
   const auto molas = teste::linhasCor(s, rgb(0, 255, 0));
   ASSERT_EQ(molas.size(), 20u * 8);
-  const std::vector<std::string> primeira = {
-      "linha 159 251 159 254", "linha 159 254 154 257", "linha 154 257 164 260",
-      "linha 164 260 154 263", "linha 154 263 164 266", "linha 164 266 159 269",
-      "linha 159 269 159 272", "linha 154 272 164 272"};
+  const std::vector<std::string> primeira = {"linha 159 251 159 254", "linha 159 254 154 257",
+                                             "linha 154 257 164 260", "linha 164 260 154 263",
+                                             "linha 154 263 164 266", "linha 164 266 159 269",
+                                             "linha 159 269 159 272", "linha 154 272 164 272"};
   EXPECT_EQ(teste::descricoes({molas.begin(), molas.begin() + 8}), primeira);
   EXPECT_EQ(molas[19 * 8].a, (TPontoPx{441, 251}));  // the spring of noInfDir
   EXPECT_EQ(molas[0].larguraCaneta, 1);

@@ -20,11 +20,12 @@ TEST(Superficie, GravacaoDescreveUmaLinhaPorPrimitivaComACanetaEmVigor) {
   s.circulo({8, 18}, {12, 22});
   s.texto({2, 87}, "OBS: Cota externa", {15, TEstiloFonte::normal, rgb(1, 1, 1)});
   s.texto({2, 2}, "Seção Transversal", {15, TEstiloFonte::negrito, rgb(1, 1, 1)});
-  const std::vector<std::string> esperadas = {
-      "preencher 254,254,254",          "caneta 2 255,0,0",
-      "linha 1 2 30.5 4",               "circulo 8 18 12 22",
-      "texto 2 87 15 normal 1,1,1 OBS: Cota externa",
-      "texto 2 2 15 negrito 1,1,1 Seção Transversal"};
+  const std::vector<std::string> esperadas = {"preencher 254,254,254",
+                                              "caneta 2 255,0,0",
+                                              "linha 1 2 30.5 4",
+                                              "circulo 8 18 12 22",
+                                              "texto 2 87 15 normal 1,1,1 OBS: Cota externa",
+                                              "texto 2 2 15 negrito 1,1,1 Seção Transversal"};
   EXPECT_EQ(s.linhas(), esperadas);
   EXPECT_EQ(s.primitivas()[2].larguraCaneta, 2);
   EXPECT_EQ(s.primitivas()[3].cor, rgb(255, 0, 0));
@@ -46,9 +47,8 @@ TEST(Superficie, GuardaDeixaDeForaCoordenadasNaoFinitasOuAbsurdas) {
   t.texto({inf, 0}, "x", {});
   t.texto({0, 0}, "y", {});
   EXPECT_EQ(t.omitidas(), 5);
-  EXPECT_EQ(s.linhas(),
-            (std::vector<std::string>{"linha 0 0 10 10", "circulo 3 3 7 7",
-                                      "texto 0 0 10 normal 0,0,0 y"}));
+  EXPECT_EQ(s.linhas(), (std::vector<std::string>{"linha 0 0 10 10", "circulo 3 3 7 7",
+                                                  "texto 0 0 10 normal 0,0,0 y"}));
 }
 
 struct TCasoArredondamento {
@@ -59,15 +59,13 @@ class MaisProximo : public ::testing::TestWithParam<TCasoArredondamento> {};
 TEST_P(MaisProximo, MetadesVaoParaOPar) {
   EXPECT_EQ(maisProximo(GetParam().x), GetParam().esperado) << GetParam().x;
 }
-INSTANTIATE_TEST_SUITE_P(Tabela, MaisProximo,
-                         ::testing::Values(TCasoArredondamento{0.5, 0}, TCasoArredondamento{1.5, 2},
-                                           TCasoArredondamento{2.5, 2}, TCasoArredondamento{3.5, 4},
-                                           TCasoArredondamento{-2.5, -2},
-                                           TCasoArredondamento{-3.5, -4},
-                                           TCasoArredondamento{1.4999, 1},
-                                           TCasoArredondamento{2.5001, 3},
-                                           TCasoArredondamento{-0.7, -1},
-                                           TCasoArredondamento{31.7014, 32}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, MaisProximo,
+    ::testing::Values(TCasoArredondamento{0.5, 0}, TCasoArredondamento{1.5, 2},
+                      TCasoArredondamento{2.5, 2}, TCasoArredondamento{3.5, 4},
+                      TCasoArredondamento{-2.5, -2}, TCasoArredondamento{-3.5, -4},
+                      TCasoArredondamento{1.4999, 1}, TCasoArredondamento{2.5001, 3},
+                      TCasoArredondamento{-0.7, -1}, TCasoArredondamento{31.7014, 32}));
 
 TEST(Paleta, PadroesDaTabelaEUmaCorDeSistemaVoltaAoPadraoDoSeuLugar) {
   TCores cores;
