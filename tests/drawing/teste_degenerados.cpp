@@ -63,6 +63,8 @@ struct TTodasAsFiguras {
   }
 };
 
+void PrintTo(const TCasoDegenerado& c, std::ostream* os) { *os << c.nome; }
+
 class Degenerados : public ::testing::TestWithParam<TCasoDegenerado> {};
 
 TEST_P(Degenerados, DesenhaSemCoordenadaNaoFinita) {

@@ -90,6 +90,8 @@ struct TCasoLinha {
   const char* externa;
   const char* interna;
 };
+void PrintTo(const TCasoLinha& c, std::ostream* os) { *os << c.maximo << " " << c.minimo; }
+
 class LinhasMaximos : public ::testing::TestWithParam<TCasoLinha> {};
 
 TEST_P(LinhasMaximos, MagnitudesEmKNmComDuasCasas) {

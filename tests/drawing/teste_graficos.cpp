@@ -84,6 +84,8 @@ struct TCasoGrafico {
   bool maximos;
 };
 
+void PrintTo(const TCasoGrafico& c, std::ostream* os) { *os << c.titulo; }
+
 class DesenharGrafico : public ::testing::TestWithParam<TCasoGrafico> {};
 
 TEST_P(DesenharGrafico, TituloPaineisEPainelDeMaximos) {

@@ -62,6 +62,12 @@ TEST(IcamentoDeslocamentos, AjusteEscalaDeQuinzePixelsESetasNosPontosDeIcamento)
 // of 100 at every element end of case 4 is drawn 20 px long with the signs
 // +1, +1, −1, −1 whatever the quantity; arrangement 1 holds a larger value
 // that must not change the lifting scale.
+std::string nomeDoCaso(const ::testing::TestParamInfo<TEsforco>& i) {
+  return i.param == TEsforco::normal     ? "normal"
+         : i.param == TEsforco::cortante ? "cortante"
+                                         : "momento";
+}
+
 class SinalIcamento : public ::testing::TestWithParam<TEsforco> {};
 
 TEST_P(SinalIcamento, VinteMaisMaisMenosMenos) {
@@ -86,8 +92,8 @@ TEST_P(SinalIcamento, VinteMaisMaisMenosMenos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, SinalIcamento,
-                         ::testing::Values(TEsforco::normal, TEsforco::cortante,
-                                           TEsforco::momento));
+                         ::testing::Values(TEsforco::normal, TEsforco::cortante, TEsforco::momento),
+                         nomeDoCaso);
 
 // Typical run: the largest lifting moment is drawn 20 px long.
 TEST(IcamentoMomento, TipicoMaiorMomentoComVintePixels) {
@@ -112,6 +118,8 @@ struct TCasoIcamento {
   const char* titulo;
   bool paineis;
 };
+void PrintTo(const TCasoIcamento& c, std::ostream* os) { *os << c.titulo; }
+
 class DesenharIcamento : public ::testing::TestWithParam<TCasoIcamento> {};
 
 TEST_P(DesenharIcamento, TituloEPaineis) {

@@ -83,6 +83,12 @@ struct TCasoSinal {
   int inferior, direita, superior, esquerda;  // +1: ordinate down (slabs) or right (walls)
 };
 
+const char* nomeEsforco(TEsforco q) {
+  return q == TEsforco::normal ? "normal" : q == TEsforco::cortante ? "cortante" : "momento";
+}
+void PrintTo(const TCasoSinal& c, std::ostream* os) { *os << nomeEsforco(c.q); }
+std::string nomeDoCaso(const ::testing::TestParamInfo<TEsforco>& i) { return nomeEsforco(i.param); }
+
 class SinalDosDiagramas : public ::testing::TestWithParam<TCasoSinal> {};
 
 TEST_P(SinalDosDiagramas, ValorPositivoDeCadaLadoDoMembro) {
@@ -187,8 +193,8 @@ TEST_P(EscalaDosEsforcos, MaiorValorInicialComQuarentaPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, EscalaDosEsforcos,
-                         ::testing::Values(TEsforco::normal, TEsforco::cortante,
-                                           TEsforco::momento));
+                         ::testing::Values(TEsforco::normal, TEsforco::cortante, TEsforco::momento),
+                         nomeDoCaso);
 
 TEST(DiagramaMomento, DesmarcarUmCarregamentoTiraSoAsSuasCurvasSemMudarEscala) {
   const TModeloEF& m = teste::sessaoTipica().analise.modelo;

@@ -54,6 +54,8 @@ TEST(Superficie, GuardaDeixaDeForaCoordenadasNaoFinitasOuAbsurdas) {
 struct TCasoArredondamento {
   double x, esperado;
 };
+void PrintTo(const TCasoArredondamento& c, std::ostream* os) { *os << c.x; }
+
 class MaisProximo : public ::testing::TestWithParam<TCasoArredondamento> {};
 
 TEST_P(MaisProximo, MetadesVaoParaOPar) {
