@@ -80,32 +80,35 @@ void desenharRodoviario(QPainter& p, QSizeF t) {
   desenharCaminhao(p, chao - 5);
   titulo(p, QStringLiteral("Veículo tipo"));
 
-  // Plan of the vehicle: six wheels on three axles within its 3 m × 6 m rectangle.
+  // Plan of the vehicle (m): six wheels on three axles 1,50 m apart, wheels
+  // 2,00 m apart, within the 6,00 m × 3,00 m rectangle the load spreads from.
+  const double comprimento = 6, largura = 3, entreEixos = 1.5, entreRodas = 2;
   const double escala = 26, x0 = 56, y0 = 196;
-  const QRectF base(x0, y0, 6 * escala, 3 * escala);
+  const QRectF base(x0, y0, comprimento * escala, largura * escala);
+  const double yRoda1 = y0 + (largura - entreRodas) / 2 * escala;
+  const double yRoda2 = yRoda1 + entreRodas * escala;
+  auto xEixo = [&](int i) { return x0 + (comprimento / 2 + (i - 1) * entreEixos) * escala; };
   p.save();
   p.setPen(QPen(cor::tinta, 1.2, Qt::DashLine));
   p.setBrush(Qt::NoBrush);
   p.drawRect(base);
   p.setPen(QPen(cor::tinta, 1));
   p.setBrush(cor::pavimento);
-  for (double eixo : {1.5, 3.0, 4.5}) {
-    const double x = x0 + eixo * escala;
-    linha(p, QPointF(x, y0 + 0.5 * escala), QPointF(x, y0 + 2.5 * escala), cor::tinta, 1.2);
-    for (double roda : {0.5, 2.5}) p.drawRect(QRectF(x - 3, y0 + roda * escala - 6, 6, 12));
+  for (int i = 0; i < 3; ++i) {
+    linha(p, QPointF(xEixo(i), yRoda1), QPointF(xEixo(i), yRoda2), cor::tinta, 1.2);
+    for (double y : {yRoda1, yRoda2}) p.drawRect(QRectF(xEixo(i) - 3, y - 6, 6, 12));
   }
   p.restore();
   titulo(p, QStringLiteral("Planta"), QPointF(10, 178));
   p.setFont(fonte(10));
-  cota(p, base.topLeft(), base.topRight(), QPointF(0, -8), QStringLiteral("6,00 m"));
-  cota(p, base.topLeft(), base.bottomLeft(), QPointF(-10, 0), QStringLiteral("3,00 m"));
-  const double yb = base.bottom();
-  cota(p, QPointF(x0 + 1.5 * escala, yb), QPointF(x0 + 3 * escala, yb), QPointF(0, 14),
-       QStringLiteral("1,50 m"));
-  cota(p, QPointF(x0 + 3 * escala, yb), QPointF(x0 + 4.5 * escala, yb), QPointF(0, 14),
-       QStringLiteral("1,50 m"));
-  cota(p, QPointF(base.right(), y0 + 0.5 * escala), QPointF(base.right(), y0 + 2.5 * escala),
-       QPointF(12, 0), QStringLiteral("2,00 m"));
+  const QString m = QStringLiteral(" m");
+  cota(p, base.topLeft(), base.topRight(), QPointF(0, -8), decimal(comprimento, 2) + m);
+  cota(p, base.topLeft(), base.bottomLeft(), QPointF(-10, 0), decimal(largura, 2) + m);
+  for (int i = 0; i < 2; ++i)
+    cota(p, QPointF(xEixo(i), base.bottom()), QPointF(xEixo(i + 1), base.bottom()), QPointF(0, 14),
+         decimal(entreEixos, 2) + m);
+  cota(p, QPointF(base.right(), yRoda1), QPointF(base.right(), yRoda2), QPointF(12, 0),
+       decimal(entreRodas, 2) + m);
 
   // One wheel's contact area, enlarged.
   const QRectF roda(284, 218, 22, 44);
