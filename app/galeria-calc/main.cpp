@@ -20,6 +20,7 @@
 #include "design/calculo.h"
 #include "design/custo_sessao.h"
 #include "documento_json.h"
+#include "forms/precos_custo.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
 #include "project/configuracao.h"
@@ -230,12 +231,13 @@ int main(int argc, char** argv) {
     if (interrompido) {
       avisos.push_back("O custo não foi calculado: o cálculo foi interrompido.");
     } else {
-      custo = calcularCusto(entradaCustoDaSessao(sessao, configuracao.precos));
-      if (!custo->valido && custo->campo != TCampoCusto::nenhum) {
-        std::cerr << custo->mensagem << " (preços de \"" << arquivoFabricante.generic_string()
+      const TVerificacaoPrecos precos = verificarPrecosCusto(configuracao.precos);
+      if (!precos.aceitos) {
+        std::cerr << precos.mensagem << " (preços de \"" << arquivoFabricante.generic_string()
                   << "\")\n";
         return saidaArquivo;
       }
+      custo = calcularCusto(entradaCustoDaSessao(sessao, precos.valores));
       if (!custo->valido) {
         // The prices were accepted; the project's own numbers leave no cost.
         avisos.push_back("O custo não foi calculado: " + custo->mensagem);

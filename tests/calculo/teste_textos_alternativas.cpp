@@ -24,7 +24,7 @@ using nlohmann::json;
 
 json textos(const TListaBarras& lista) {
   json a = json::array();
-  for (const TAlternativaBarras& alt : lista) a.push_back(alt.texto);
+  for (const TAlternativaBarras& alt : lista) a.push_back(textoAlternativa(alt));
   return a;
 }
 
