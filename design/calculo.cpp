@@ -145,7 +145,7 @@ TArmaduraAdotada armaduraAdotada(const TDimensionamento& d, const TCatalogoTelas
     const size_t i = static_cast<size_t>(k);
     const TAlternativaBarras* alt =
         alternativaEscolhida(d.alternativasBarras[i], d.barraEscolhida[i]);
-    a.diametroBarraEscolhida[i] = alt ? diametroDoTexto(alt->texto) : 0.0;
+    a.diametroBarraEscolhida[i] = alt ? alt->diametro : 0.0;
   }
   a.asFadigaCoroamento = d.asFadigaCoroamento;
   a.asFadigaQuina = d.asFadigaQuina;
@@ -153,8 +153,8 @@ TArmaduraAdotada armaduraAdotada(const TDimensionamento& d, const TCatalogoTelas
       alternativaEscolhida(d.alternativasFadiga[1], d.fadigaEscolhida[1]);
   const TAlternativaBarras* quina =
       alternativaEscolhida(d.alternativasFadiga[2], d.fadigaEscolhida[2]);
-  a.diametroFadigaCoroamento = coroamento ? diametroDoTexto(coroamento->texto) : 0.0;
-  a.diametroFadigaQuina = quina ? diametroDoTexto(quina->texto) : 0.0;
+  a.diametroFadigaCoroamento = coroamento ? coroamento->diametro : 0.0;
+  a.diametroFadigaQuina = quina ? quina->diametro : 0.0;
   return a;
 }
 
@@ -167,11 +167,9 @@ void registrarEscolha(const TDimensionamento& d, TResultados& r) {
 
 TListasAlternativas listasAlternativas(const TDimensionamento& d) {
   TListasAlternativas l;
-  for (int k = 1; k <= nLocais; ++k) {
-    const size_t i = static_cast<size_t>(k);
-    for (const TAlternativaBarras& alt : d.alternativasBarras[i])
-      l.alternativasBarras[i].push_back(lerAlternativaTriagem(alt.texto));
-    l.barraEscolhida[i] = d.barraEscolhida[i];
+  for (size_t k = 1; k <= nLocais; ++k) {
+    l.alternativasBarras[k] = d.alternativasBarras[k];
+    l.barraEscolhida[k] = d.barraEscolhida[k];
   }
   return l;
 }

@@ -84,10 +84,23 @@ double aswMaximo(const TVerificacaoCortante& misula, const TVerificacaoCortante&
   return misula.Asw > parede.Asw ? misula.Asw : parede.Asw;
 }
 
-const char* figuraCortante(const TVerificacaoCortante& misula, const TVerificacaoCortante& parede) {
-  if (parede.Asw != 0.0) return figuraCortanteParede;
-  if (misula.Asw != 0.0) return figuraCortanteMisula;
-  return figuraCortanteNenhuma;
+TFiguraCortante figuraCortante(const TVerificacaoCortante& misula,
+                               const TVerificacaoCortante& parede) {
+  if (parede.Asw != 0.0) return TFiguraCortante::parede;
+  if (misula.Asw != 0.0) return TFiguraCortante::misula;
+  return TFiguraCortante::nenhuma;
+}
+
+const char* arquivoFiguraCortante(TFiguraCortante figura) {
+  switch (figura) {
+    case TFiguraCortante::parede:
+      return "cortantePar.bmp";
+    case TFiguraCortante::misula:
+      return "cortanteMis.bmp";
+    case TFiguraCortante::nenhuma:
+      break;
+  }
+  return "cortanteNao.bmp";
 }
 
 double distanciaCortante(const TProjeto& projeto, const TModeloEF& modelo,

@@ -1,12 +1,10 @@
 #include "design/fadiga.h"
 
-#include <climits>
 #include <cmath>
 
 #include "design/armaduras.h"
 #include "design/flexao.h"
 #include "project/catalogo_telas.h"
-#include "project/numeros.h"
 
 namespace galeria {
 
@@ -67,13 +65,7 @@ TListaBarras alternativasFadigaParaArea(double area, const TArmadura& armadura) 
   if (n > 1.0 && (n - 1.0) * b.areaBarra >= area - folga) n -= 1.0;
   if (n * b.areaBarra < area - folga) n += 1.0;
   if (n < 3.0) n = 3.0;
-  TAlternativaBarras a;
-  a.quantidade = n < static_cast<double>(INT_MAX) ? static_cast<int>(n) : INT_MAX;
-  a.bitola = b.diametro;
-  a.areaBarra = b.areaBarra;
-  a.areaPorMetro = n * b.areaBarra;
-  a.texto = formatarDecimais(n, 0) + " d" + b.diametro + " - (minima)";
-  lista.push_back(a);
+  lista.push_back(alternativaBarras(TFormaAlternativa::minima, n, b));
   return lista;
 }
 

@@ -17,6 +17,7 @@
 
 #include "document/documento.h"
 #include "documento_json.h"
+#include "forms/precos_custo.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
 #include "project/configuracao.h"
@@ -196,12 +197,13 @@ std::optional<int> custoDoProjeto(const TDocumento& doc, std::optional<TResultad
     avisos.push_back("O custo não foi calculado: o cálculo foi interrompido.");
     return std::nullopt;
   }
-  custo = doc.custo();
-  if (!custo->valido && custo->campo != TCampoCusto::nenhum) {
-    std::cerr << custo->mensagem << " (preços de \"" << arquivoFabricante.generic_string()
+  const TVerificacaoPrecos precos = verificarPrecosCusto(doc.configuracao().precos);
+  if (!precos.aceitos) {
+    std::cerr << precos.mensagem << " (preços de \"" << arquivoFabricante.generic_string()
               << "\")\n";
     return saidaArquivo;
   }
+  custo = doc.custo(precos.valores);
   if (!custo->valido) {
     avisos.push_back("O custo não foi calculado: " + custo->mensagem);
     custo.reset();
