@@ -253,6 +253,10 @@ void calcularArmaduraAoLongo(const TProjeto& p, const TModeloEF& m, const TSecoe
   }
 }
 
+// Long on purpose: one block per piece of the detailing drawing, in the order
+// of the drawing's numbers, so that each length can be read against the
+// drawing; the blocks look alike but differ in which corner, face and
+// thickness they take, and folding them together would hide that.
 void calcularComprimentosBarras(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto& s,
                                 TDimensionamento& d) {
   calcularAreaBarrasEscolhidas(d);
