@@ -225,6 +225,9 @@ void TDocumento::calcularSemRefazerMalha(TProgresso& progresso) {
 // ---------------------------------------------------------------- results
 
 void TDocumento::escolherTelas(const std::array<int, 6>& telas, TProgresso& progresso) {
+  // The analysis stands; only the design is redone. A design that failed for
+  // the meshes tried before must not keep the next choice from being designed.
+  sessao_.projeto.estado.calculoInterrompido = false;
   redimensionarComTelas(sessao_, telas, progresso);
 }
 
