@@ -26,9 +26,10 @@ bool maisBarato(const TResumoCalculo& a, const TResumoCalculo& b) {
 
 // How hard to look: where to start and how far a slot moves in one step.
 struct TModoBusca {
-  std::vector<TTelas> inicios;    // tried in order; the first keeps a tie
-  bool propostaEExtremos = true;  // also the design's proposal, the lightest and the heaviest
-  int alcance = 0;                // candidate positions either way a slot tries; 0: all
+  std::vector<TTelas> inicios;  // tried in order; the first keeps a tie
+  bool proposta = true;         // also from the design's proposal
+  bool leve = true;             // also from the lightest candidates
+  int alcance = 0;              // candidate positions either way a slot tries; 0: all
 };
 
 // The search of the meshes of one calculated section.
@@ -111,8 +112,8 @@ class TBuscaLocal {
       if (std::find(r.begin(), r.end(), c) == r.end()) r.push_back(c);
     };
     for (const TTelas& t : modo_.inicios) incluir(t);
-    if (modo_.propostaEExtremos || r.empty()) incluir(base_.projeto().Resultados.telaEscolhida);
-    if (modo_.propostaEExtremos) {
+    if (modo_.proposta || r.empty()) incluir(base_.projeto().Resultados.telaEscolhida);
+    if (modo_.leve) {
       TTelas leve{};
       for (size_t s = 0; s < 6; ++s) leve[s] = candidatas_[s].front();
       incluir(leve);
@@ -246,7 +247,7 @@ TSecaoAvaliada buscarNaSecao(const TSecaoCalculada& secao, const TEspessuras& e,
     return r;
   }
   const TBuscaTelas busca = TBuscaLocal(secao.doc, telas, modo, cancelar).executar();
-  r.completa = modo.propostaEExtremos && modo.alcance == 0;
+  r.completa = modo.leve && modo.alcance == 0;
   r.cancelada = busca.cancelada;
   r.resumo = busca.resumo;
   t.avaliacoes = busca.avaliacoes;
@@ -313,7 +314,8 @@ class TSecoes {
     const bool comVizinha = vizinha && vizinha->tentativa.passa;
     if (comVizinha || !completa) {
       if (comVizinha) modo.inicios = {vizinha->tentativa.telas};
-      modo.propostaEExtremos = false;
+      modo.proposta = !comVizinha;
+      modo.leve = false;
       modo.alcance = 3;
     }
     TSecaoAvaliada nova = buscarNaSecao(calculada(e), e, opcoes_.telas, modo, opcoes_.cancelar);
@@ -341,6 +343,7 @@ class TSecoes {
     }
     TModoBusca modo;
     modo.inicios = {atual->tentativa.telas};
+    modo.proposta = false;  // the quick search started there or near it
     TSecaoAvaliada nova = buscarNaSecao(calculada(e), e, opcoes_.telas, modo, opcoes_.cancelar);
     if (nova.cancelada || cancelado()) {
       cancelada_ = true;
