@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct TCasoGrade {
   TCandidatasTelas grade;  // slots at locations 9, 5, 1, 10, 6, 2
   bool algumasFalham;      // the grid holds arrangements that fail a check
 };
+
+void PrintTo(const TCasoGrade& caso, std::ostream* saida) { *saida << caso.nome; }
 
 class BuscaDasTelas : public ::testing::TestWithParam<TCasoGrade> {};
 
