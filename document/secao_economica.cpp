@@ -43,9 +43,13 @@ struct TModoBusca {
 //    with the others fixed, until a full round changes nothing;
 //  - then the slots that share a location or a section move in pairs, one
 //    candidate each way, and the descent resumes after a gain;
-//  - from several starts (the design's proposal, the lightest and the
-//    heaviest candidates, the best arrangement of a neighbouring section).
-// Every arrangement is calculated once (memo).
+//  - from several starts: the design's proposal, the lightest candidates,
+//    the best arrangement of a neighbouring section.
+// Every arrangement is calculated once (memo). A round costs about ten
+// designs per slot, so a section takes some tens to a few hundred designs
+// instead of the 11^6 of every combination. It is a local search, with no
+// bound that proves the optimum over the whole catalogue; the tests compare
+// it with every combination of small grids.
 class TBuscaLocal {
  public:
   TBuscaLocal(const TDocumento& base, const TCandidatasTelas& candidatas, TModoBusca modo,
@@ -351,8 +355,11 @@ class TSecoes {
     }
     // Started from the quick result, the full search cannot end worse.
     nova.tentativa.avaliacoes += atual->tentativa.avaliacoes;
-    const std::lock_guard<std::mutex> trava(trava_);
-    *atual = std::move(nova);
+    {
+      const std::lock_guard<std::mutex> trava(trava_);
+      *atual = std::move(nova);
+    }
+    avisar(*atual);
   }
 
   // Every section searched, in the order of their thicknesses.

@@ -67,8 +67,9 @@ struct TSecaoEconomica {
   bool cancelada = false;
 };
 
-// Told after each section tried; calls never overlap but come from the
-// worker threads.
+// Told after each section tried, and again after the full search of its
+// meshes when it gets one (the same thicknesses: the row is replaced).
+// Calls never overlap but come from the worker threads.
 using TAoConcluirTentativa = std::function<void(const TTentativaSecao& tentativa)>;
 
 struct TOpcoesSecaoEconomica {
