@@ -437,13 +437,13 @@ void buscarUniformes(TSecoes& secoes, const TOpcoesSecaoEconomica& o) {
 }
 
 // The full search on the sections that may hold the cheapest arrangement:
-// the three cheapest after the quick searches and any within 3 % of the
+// the three cheapest after the quick searches and any within 2 % of the
 // cheapest (a quick search may stop a little above a section's best).
 void completarMelhores(TSecoes& secoes, const TOpcoesSecaoEconomica& o) {
   const std::vector<const TSecaoAvaliada*> ordem = secoes.porCusto();
   std::vector<TEspessuras> escolhidas;
   for (size_t i = 0; i < ordem.size(); ++i)
-    if (i < 3 || ordem[i]->tentativa.custoPorMetro <= 1.03 * ordem[0]->tentativa.custoPorMetro)
+    if (i < 3 || ordem[i]->tentativa.custoPorMetro <= 1.02 * ordem[0]->tentativa.custoPorMetro)
       escolhidas.push_back(ordem[i]->tentativa.espessuras);
   executarEmParalelo(escolhidas.size(), o.threads, o.cancelar,
                      [&](size_t i) { secoes.completar(escolhidas[i]); });

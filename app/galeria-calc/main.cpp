@@ -52,7 +52,8 @@ const char* const uso =
     "  --csv SAIDA.csv              grava a tabela de aterros (;, vírgula decimal, UTF-8 com BOM)\n"
     "  --secao-economica            busca a espessura e as telas de menor custo por metro;\n"
     "                               com --salvar, grava o projeto com a seção encontrada\n"
-    "Saída: 0 cálculo completo, 1 cálculo interrompido, 2 erro de uso, 3 erro de arquivo.\n";
+    "Saída: 0 cálculo completo (ou estudo feito), 1 cálculo interrompido (ou nenhuma seção\n"
+    "atende), 2 erro de uso, 3 erro de arquivo.\n";
 
 struct TOpcoes {
   std::optional<fs::path> projeto;
