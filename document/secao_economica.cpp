@@ -307,21 +307,18 @@ class TSecoes {
     return it == avaliadas_.end() ? nullptr : &it->second;
   }
 
-  // A section with a quick search of its meshes, started from the best
-  // arrangement of a neighbouring section (or from the design's proposal);
-  // with neither, when `completa`, the full search. Nothing is kept when
-  // cancelled (null then).
-  const TSecaoAvaliada* avaliar(const TEspessuras& e, const TSecaoAvaliada* vizinha,
-                                bool completa = true) {
+  // A section with a quick search of its meshes (each slot a few candidates
+  // either way per step), started from the best arrangement of a
+  // neighbouring section, or else from the design's proposal. Nothing is
+  // kept when cancelled (null then).
+  const TSecaoAvaliada* avaliar(const TEspessuras& e, const TSecaoAvaliada* vizinha) {
     if (const TSecaoAvaliada* feita = buscar(e)) return feita;
     TModoBusca modo;
     const bool comVizinha = vizinha && vizinha->tentativa.passa;
-    if (comVizinha || !completa) {
-      if (comVizinha) modo.inicios = {vizinha->tentativa.telas};
-      modo.proposta = !comVizinha;
-      modo.leve = false;
-      modo.alcance = 3;
-    }
+    if (comVizinha) modo.inicios = {vizinha->tentativa.telas};
+    modo.proposta = !comVizinha;
+    modo.leve = false;
+    modo.alcance = 3;
     TSecaoAvaliada nova = buscarNaSecao(calculada(e), e, opcoes_.telas, modo, opcoes_.cancelar);
     if (nova.cancelada || cancelado()) {
       cancelada_ = true;
@@ -400,11 +397,10 @@ class TSecoes {
 // proposals give a first guess of the cheapest thickness. Then two chains
 // walk from that guess outwards, one down and one up, each section starting
 // its mesh search from the best meshes of the one before it (neighbouring
-// thicknesses have nearly the same best meshes); the first section of each
-// chain has the full search. The lower chain, when done, takes the thickest
-// sections from the top down, so both chains get the same number of
-// sections. The chains follow from the data alone, so the results do not
-// depend on the number of threads.
+// thicknesses have nearly the same best meshes). The lower chain, when done,
+// takes the thickest sections from the top down, so both chains get the
+// same number of sections. The chains follow from the data alone, so the
+// results do not depend on the number of threads.
 void buscarUniformes(TSecoes& secoes, const TOpcoesSecaoEconomica& o) {
   std::vector<TEspessuras> todas;
   for (int h = o.espessuraMinima; h <= o.espessuraMaxima; ++h) todas.push_back({h, h, h});
@@ -415,21 +411,18 @@ void buscarUniformes(TSecoes& secoes, const TOpcoesSecaoEconomica& o) {
   const size_t inicio =
       static_cast<size_t>(std::min_element(custos.begin(), custos.end()) - custos.begin());
   const size_t fimSubida = std::min(n - 1, inicio + n / 2);
-  // Chain 0: inicio down to the first, then the last down to fimSubida + 1.
-  // Chain 1: inicio + 1 up to fimSubida.
-  std::array<std::vector<std::pair<TEspessuras, bool>>, 2> cadeias;  // (section, chain start)
+  // Chain 0: inicio down to the first, then the last down to fimSubida + 1;
+  // chain 1: inicio + 1 up to fimSubida. True marks where a chain starts afresh.
+  std::array<std::vector<std::pair<TEspessuras, bool>>, 2> cadeias;
   for (size_t i = inicio + 1; i-- > 0;) cadeias[0].push_back({todas[i], i == inicio});
   for (size_t i = n; i-- > fimSubida + 1;) cadeias[0].push_back({todas[i], i == n - 1});
-  for (size_t i = inicio + 1; i <= fimSubida; ++i)
-    cadeias[1].push_back({todas[i], i == inicio + 1});
+  for (size_t i = inicio + 1; i <= fimSubida; ++i) cadeias[1].push_back({todas[i], false});
   executarEmParalelo(cadeias.size(), o.threads, nullptr, [&](size_t c) {
     const TSecaoAvaliada* anterior = nullptr;
-    for (const auto& [e, comeco] : cadeias[c]) {
+    for (const auto& [e, recomeco] : cadeias[c]) {
       if (secoes.cancelado()) return;
-      if (comeco) anterior = nullptr;
-      // The top of the range is far from the guess: a quick search there.
-      const bool completa = comeco && !(c == 0 && e.hc == todas.back().hc && inicio + 1 < n);
-      const TSecaoAvaliada* s = secoes.avaliar(e, anterior, completa);
+      if (recomeco) anterior = nullptr;
+      const TSecaoAvaliada* s = secoes.avaliar(e, anterior);
       if (!s) return;
       if (s->tentativa.passa) anterior = s;
     }
@@ -437,16 +430,24 @@ void buscarUniformes(TSecoes& secoes, const TOpcoesSecaoEconomica& o) {
 }
 
 // The full search on the sections that may hold the cheapest arrangement:
-// the three cheapest after the quick searches and any within 2 % of the
-// cheapest (a quick search may stop a little above a section's best).
+// the three cheapest and any within 2 % of the cheapest (a quick search may
+// stop a little above a section's best). Taken two at a time, cheapest
+// first, the ranking renewed after each pair as the full searches lower the
+// costs; the pairs follow from the data alone, whatever the threads.
 void completarMelhores(TSecoes& secoes, const TOpcoesSecaoEconomica& o) {
-  const std::vector<const TSecaoAvaliada*> ordem = secoes.porCusto();
-  std::vector<TEspessuras> escolhidas;
-  for (size_t i = 0; i < ordem.size(); ++i)
-    if (i < 3 || ordem[i]->tentativa.custoPorMetro <= 1.02 * ordem[0]->tentativa.custoPorMetro)
-      escolhidas.push_back(ordem[i]->tentativa.espessuras);
-  executarEmParalelo(escolhidas.size(), o.threads, o.cancelar,
-                     [&](size_t i) { secoes.completar(escolhidas[i]); });
+  constexpr size_t porVez = 2;
+  for (;;) {
+    const std::vector<const TSecaoAvaliada*> ordem = secoes.porCusto();
+    std::vector<TEspessuras> escolhidas;
+    for (size_t i = 0; i < ordem.size() && escolhidas.size() < porVez; ++i) {
+      const double custo = ordem[i]->tentativa.custoPorMetro;
+      if (i >= 3 && custo > 1.02 * ordem[0]->tentativa.custoPorMetro) break;
+      if (!ordem[i]->completa) escolhidas.push_back(ordem[i]->tentativa.espessuras);
+    }
+    if (escolhidas.empty() || secoes.cancelado()) return;
+    executarEmParalelo(escolhidas.size(), o.threads, o.cancelar,
+                       [&](size_t i) { secoes.completar(escolhidas[i]); });
+  }
 }
 
 // A variable section: compass search over (hc, hp, hb) from the cheapest
