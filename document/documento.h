@@ -8,6 +8,7 @@
 // belong to the geometry on record.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,10 @@ class TDocumento {
   // Quantities and cost of the chosen reinforcement at the given prices (the
   // cost dialog's boxes once checked).
   TResultadoCusto custo(const TValoresPrecos& precos) const;
+  // The prices as the cost dialog last accepted them (its checks live with
+  // the dialog); the studies of the project cost with these. None until given.
+  void definirPrecos(const TValoresPrecos& precos) { precos_ = precos; }
+  const std::optional<TValoresPrecos>& precos() const { return precos_; }
 
  private:
   bool malhaAtual() const;
@@ -121,6 +126,7 @@ class TDocumento {
   TGeometria geometriaDaMalha_;
   int compElementoDaMalha_ = -1;
   std::vector<std::string> linhasGravadas_;
+  std::optional<TValoresPrecos> precos_;
 };
 
 }  // namespace galeria

@@ -1,6 +1,8 @@
 // galeria-calc: calculates one culvert project without the desktop program.
 //   galeria-calc [PROJETO.gal] [--pasta DIR] [--definir Grupo.campo=VALOR]...
 //                [--salvar SAIDA.gal] [--custo] [--json]
+//   galeria-calc PROJETO.gal --tabela-aterros 0,30:10,00:0,10 [--csv SAIDA.csv] [--json]
+//   galeria-calc PROJETO.gal --secao-economica [--salvar SAIDA.gal] [--json]
 // With a project file it does what "Abrir" does: the configuration check and
 // reading of the installation folder, the file read, the mesh rebuilt, the
 // calculation and the stored mesh and bar choice put back. Without one it
@@ -17,6 +19,7 @@
 
 #include "document/documento.h"
 #include "documento_json.h"
+#include "estudos.h"
 #include "forms/precos_custo.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
@@ -45,7 +48,13 @@ const char* const uso =
     "  --salvar SAIDA.gal           grava o projeto com a escolha de telas e barras\n"
     "  --custo                      imprime os quantitativos e o custo (preços de Fabricante.ini)\n"
     "  --json                       imprime o resultado como um documento JSON\n"
-    "Saída: 0 cálculo completo, 1 cálculo interrompido, 2 erro de uso, 3 erro de arquivo.\n";
+    "  --tabela-aterros P:U:S       calcula o projeto para cada altura de terra de P a U (m) no\n"
+    "                               passo S (ex.: 0,30:10,00:0,10) e imprime a tabela\n"
+    "  --csv SAIDA.csv              grava a tabela de aterros (;, vírgula decimal, UTF-8 com BOM)\n"
+    "  --secao-economica            busca a espessura e as telas de menor custo por metro;\n"
+    "                               com --salvar, grava o projeto com a seção encontrada\n"
+    "Saída: 0 cálculo completo (ou estudo feito), 1 cálculo interrompido (ou nenhuma seção\n"
+    "atende), 2 erro de uso, 3 erro de arquivo.\n";
 
 struct TOpcoes {
   std::optional<fs::path> projeto;
@@ -55,6 +64,7 @@ struct TOpcoes {
   bool custo = false;
   bool json = false;
   bool ajuda = false;
+  TOpcoesEstudo estudo;  // --tabela-aterros, --csv, --secao-economica
 };
 
 // The value of an option given as "--nome VALOR" or "--nome=VALOR".
@@ -105,6 +115,14 @@ bool lerOpcoes(int argc, char** argv, TOpcoes& o, std::string& erro) {
     } else if (comecaCom(arg, "--salvar")) {
       if (!valorDaOpcao("--salvar", argc, argv, i, valor, erro)) return false;
       o.salvar = fs::path(valor);
+    } else if (comecaCom(arg, "--tabela-aterros")) {
+      if (!valorDaOpcao("--tabela-aterros", argc, argv, i, valor, erro)) return false;
+      o.estudo.faixaAterros = valor;
+    } else if (comecaCom(arg, "--csv")) {
+      if (!valorDaOpcao("--csv", argc, argv, i, valor, erro)) return false;
+      o.estudo.csv = fs::path(valor);
+    } else if (arg == "--secao-economica") {
+      o.estudo.secaoEconomica = true;
     } else if (!arg.empty() && arg[0] == '-') {
       erro = "Argumento desconhecido: " + arg + ".";
       return false;
@@ -250,6 +268,15 @@ int main(int argc, char** argv) {
     std::cerr << erro << '\n';
     return saidaUso;
   }
+  TOpcoesEstudo& estudo = opcoes.estudo;
+  estudo.projeto = opcoes.projeto;
+  estudo.salvar = opcoes.salvar;
+  estudo.json = opcoes.json;
+  estudo.custo = opcoes.custo;
+  if (erro = verificarEstudo(estudo); !erro.empty()) {
+    std::cerr << erro << '\n';
+    return saidaUso;
+  }
 
   TConfiguracao configuracao;
   std::vector<std::string> avisos;
@@ -258,6 +285,7 @@ int main(int argc, char** argv) {
   TDocumento doc(std::move(configuracao));
   TRegistroMemoria registro;
   if (auto saida = abrirOuCalcular(opcoes, doc, registro, avisos)) return *saida;
+  if (estudoPedido(estudo)) return executarEstudo(estudo, doc, avisos);
 
   std::optional<TResultadoCusto> custo;
   if (opcoes.custo)

@@ -1,0 +1,17 @@
+#pragma once
+// The fill-height table as a CSV file for spreadsheets: fields separated by
+// semicolons, numbers with a decimal comma, UTF-8 text opened by a byte-order
+// mark (without it spreadsheets guess a legacy code page and mangle the
+// accents), lines ended by CR LF.
+#include <string>
+
+#include "document/tabela_aterros.h"
+
+namespace galeria {
+
+inline constexpr const char* marcaOrdemBytes = "\xEF\xBB\xBF";
+
+// The header and one line per calculated row, in table order.
+std::string csvTabelaAterros(const TTabelaAterros& tabela);
+
+}  // namespace galeria
