@@ -1,0 +1,62 @@
+#include "ui/capturas.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/dialogo_geometria.h"
+#include "ui/janela_principal.h"
+#include "ui/janela_progresso.h"
+
+namespace galeria::ui {
+
+namespace {
+
+// Time for the window manager and the painting to settle between steps.
+constexpr int pausa = 700;
+
+}  // namespace
+
+QString pastaCapturas() { return qEnvironmentVariable(variavelCapturas); }
+
+void capturar(QWidget* widget, const QString& pasta, const QString& nome) {
+  QDir().mkpath(pasta);
+  if (widget) widget->grab().save(pasta + QStringLiteral("/") + nome + QStringLiteral(".png"));
+  if (QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QPixmap inteira = tela->grabWindow(0);
+    if (!inteira.isNull())
+      inteira.save(pasta + QStringLiteral("/") + nome + QStringLiteral("-tela.png"));
+  }
+}
+
+void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
+  TJanelaPrincipal* j = &janela;
+  QTimer::singleShot(pausa, j, [j, pasta] {
+    capturar(j, pasta, QStringLiteral("1-inicio"));
+    // Inside the dialog's own modal loop: picture, then "Confirma".
+    QTimer::singleShot(pausa, j, [j, pasta] {
+      capturar(j->dialogoGeometria(), pasta, QStringLiteral("2-geometria"));
+      j->dialogoGeometria()->confirmar();
+    });
+    j->acao(TComando::Geometria)->trigger();
+    QTimer::singleShot(pausa, j, [j, pasta] {
+      capturar(j, pasta, QStringLiteral("3-geometria-confirmada"));
+      j->acao(TComando::Calcular)->trigger();
+      QTimer::singleShot(pausa, j, [j, pasta] {
+        capturar(j->janelaProgresso(), pasta, QStringLiteral("4-calculo"));
+        j->janelaProgresso()->botaoVoltar()->click();
+        QTimer::singleShot(pausa, j, [j, pasta] {
+          capturar(j, pasta, QStringLiteral("5-calculado"));
+          j->close();
+        });
+      });
+    });
+  });
+}
+
+}  // namespace galeria::ui

@@ -1,0 +1,88 @@
+#include "ui/janela_abertura.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "ui/figuras.h"
+
+namespace galeria::ui {
+
+namespace {
+
+constexpr int largura = 477;
+constexpr int altura = 286;
+
+QLabel* figura(QWidget* pai, const std::filesystem::path& pasta, const char* nome,
+               const QRect& lugar) {
+  auto* l = new QLabel(pai);
+  l->setObjectName(QString::fromUtf8(nome));
+  l->setGeometry(lugar);
+  l->setAlignment(Qt::AlignCenter);
+  const QPixmap p = carregarFigura(pasta, nome);
+  if (!p.isNull())
+    l->setPixmap(p.size().width() > lugar.width() || p.size().height() > lugar.height()
+                     ? p.scaled(lugar.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                     : p);
+  return l;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& lugar, const QColor& cor,
+               bool negrito, int pontos) {
+  auto* l = new QLabel(texto, pai);
+  l->setGeometry(lugar);
+  l->setAlignment(Qt::AlignCenter);
+  QFont f = l->font();
+  f.setBold(negrito);
+  f.setPointSize(pontos);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, cor);
+  l->setPalette(p);
+  return l;
+}
+
+}  // namespace
+
+TJanelaAbertura::TJanelaAbertura(const std::filesystem::path& pastaPrograma)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("TFabertura"));
+  setFixedSize(largura, altura);
+  QPalette fundo = palette();
+  fundo.setColor(QPalette::Window, Qt::white);
+  setPalette(fundo);
+  setAutoFillBackground(true);
+
+  figura(this, pastaPrograma, "Orvel.bmp", QRect(12, 10, 140, 70));
+  figura(this, pastaPrograma, "Sindar.bmp", QRect(largura - 152, 10, 140, 70));
+  figura(this, pastaPrograma, "gal.bmp", QRect(12, 92, 150, 130));
+
+  const QColor verde(0, 128, 0);
+  rotulo(this, QStringLiteral("Programa para cálculo de esforços e"), QRect(168, 100, 300, 24),
+         verde, true, 12);
+  rotulo(this, QStringLiteral("dimensionamento de galerias"), QRect(168, 124, 300, 24), verde,
+         true, 12);
+  rotulo(this, QStringLiteral("Carregando..."), QRect(168, 168, 300, 20), QColor(255, 0, 0),
+         false, 10);
+  rotulo(this, QStringLiteral("Versão 2.1"), QRect(168, 194, 300, 20), Qt::black, false, 9);
+
+  barra_ = new QProgressBar(this);
+  barra_->setRange(0, 100);
+  barra_->setValue(0);
+  barra_->setTextVisible(false);
+  barra_->setGeometry(12, altura - 40, largura - 24, 20);
+
+  if (QScreen* tela = QGuiApplication::primaryScreen())
+    move(tela->availableGeometry().center() - rect().center());
+}
+
+void TJanelaAbertura::executar() {
+  for (int passo = 1; passo <= 150; ++passo) {
+    barra_->setValue(std::min(passo, 100));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+}  // namespace galeria::ui

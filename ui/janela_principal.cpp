@@ -1,0 +1,178 @@
+#include "ui/janela_principal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/area_desenho.h"
+#include "ui/dialogo_geometria.h"
+#include "ui/icones.h"
+#include "ui/interacao.h"
+#include "ui/janela_progresso.h"
+#include "ui/mensagens.h"
+#include "ui/painel.h"
+#include "ui/texto_qt.h"
+
+namespace galeria::ui {
+
+inline const char* const tituloJanelaPrincipal =
+    "Programa para cálculo de esforços e dimensionamento de galerias.";
+
+TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma,
+                                   TConfiguracao configuracao, TInteracao* interacao)
+    : pastaPrograma_(std::move(pastaPrograma)),
+      documento_(std::move(configuracao)),
+      interacaoPropria_(interacao ? nullptr : std::make_unique<TInteracaoTela>()),
+      interacao_(interacao ? *interacao : *interacaoPropria_) {
+  setObjectName(QStringLiteral("TFprincipal"));
+  setWindowTitle(QString::fromUtf8(tituloJanelaPrincipal));
+  // The tool bar stays where it is: no menu to hide it.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  criarAcoes();
+  criarBarraEMenus();
+
+  area_ = new TAreaDesenho(this);
+  setCentralWidget(area_);
+  area_->aplicarCores(documento_.configuracao().cores);
+  connect(area_, &TAreaDesenho::redimensionada, this, &TJanelaPrincipal::layout);
+  connect(area_, &TAreaDesenho::carregamentoAlterado, this,
+          &TJanelaPrincipal::carregamentoAlterado);
+  statusBar();
+
+  // Every window of the program exists from the start; only this one shows.
+  geometria_ = new TDialogoGeometria(this, pastaPrograma_, interacao_);
+  // The progress window has no owner among the widgets, so that it stays
+  // enabled while the main window is disabled during a run.
+  progresso_ = std::make_unique<TJanelaProgresso>();
+  connect(progresso_.get(), &TJanelaProgresso::fechadoPeloUsuario, this,
+          &TJanelaPrincipal::aoFecharProgresso);
+
+  aplicarEstado();
+}
+
+TJanelaPrincipal::~TJanelaPrincipal() = default;
+
+void TJanelaPrincipal::criarAcoes() {
+  for (const TDescricaoComando& d : tabelaComandos()) {
+    auto* a = new QAction(iconeComando(d.comando), qs(std::string(d.itemMenu)), this);
+    a->setObjectName(qs(std::string(d.botao)));
+    a->setToolTip(qs(std::string(d.dica)));
+    if (!d.atalho.empty()) a->setShortcut(QKeySequence(qs(std::string(d.atalho))));
+    // The chart buttons stay down while their chart is on show.
+    a->setCheckable(graficoDoComando(d.comando).has_value());
+    connect(a, &QAction::triggered, this, [this, c = d.comando] { executar(c); });
+    acoes_[static_cast<size_t>(d.comando)] = a;
+  }
+}
+
+void TJanelaPrincipal::criarBarraEMenus() {
+  // One action per command serves the tool button and the menu item, so the
+  // two are always enabled together and do the same.
+  barra_ = addToolBar(QStringLiteral("Ferramentas"));
+  barra_->setObjectName(QStringLiteral("barraFerramentas"));
+  barra_->setMovable(false);
+  barra_->setFloatable(false);
+  barra_->setIconSize(QSize(24, 24));
+  for (const std::optional<TComando>& item : barraFerramentas()) {
+    if (!item) {
+      barra_->addSeparator();
+      continue;
+    }
+    barra_->addAction(acao(*item));
+    if (QWidget* b = barra_->widgetForAction(acao(*item)))
+      b->setObjectName(qs(std::string(descricao(*item).botao)));
+  }
+  for (const TMenuPrincipal& m : menusPrincipais()) {
+    QMenu* menu = menuBar()->addMenu(qs(std::string(tituloMenu(m.menu))));
+    for (TComando c : m.itens) menu->addAction(acao(c));
+  }
+}
+
+QToolButton* TJanelaPrincipal::botao(TComando c) const {
+  return qobject_cast<QToolButton*>(barra_->widgetForAction(acao(c)));
+}
+
+void TJanelaPrincipal::aplicarEstado() {
+  for (const TDescricaoComando& d : tabelaComandos()) {
+    QAction* a = acao(d.comando);
+    a->setEnabled(estado_.habilitado(d.comando));
+    if (const auto g = graficoDoComando(d.comando)) a->setChecked(estado_.graficoAtivo() == g);
+  }
+  setEnabled(estado_.janelaHabilitada());
+  area_->aplicarEstado(estado_);
+}
+
+void TJanelaPrincipal::layout() {
+  const TLayoutJanela l = estado_.aoRedimensionar(area_->width(), area_->height());
+  area_->aplicarLayout(l);
+  if (l.remaximizar) showMaximized();
+}
+
+void TJanelaPrincipal::changeEvent(QEvent* evento) {
+  QMainWindow::changeEvent(evento);
+  if (evento->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Activation records the drawing area's height: the window cannot stay
+  // lower than it was then.
+  const TLayoutJanela l = estado_.aoAtivar(area_->width(), area_->height());
+  area_->aplicarLayout(l);
+}
+
+void TJanelaPrincipal::tracarSecaoEMalha() {
+  if (!estado_.secaoEMalhaDesenhadas()) return;
+  // Drawn for the panes' present size; the diagrams of the section and the
+  // mesh go on these pictures.
+  area_->painelSecao()->novaImagem();
+  area_->painelMalha()->novaImagem();
+}
+
+void TJanelaPrincipal::tracarGraficoAtivo() {
+  if (!estado_.graficoAtivo()) return;
+  area_->painelGrafico()->novaImagem();
+  if (estado_.paineisLateraisVisiveis())
+    for (TPainelLateral p :
+         {TPainelLateral::Pe, TPainelLateral::Ps, TPainelLateral::Pb, TPainelLateral::Pd})
+      area_->painelLateral(p)->novaImagem();
+}
+
+void TJanelaPrincipal::redefinirResultados() {
+  estado_.redefinirResultados();
+  aplicarEstado();
+}
+
+void TJanelaPrincipal::aoFecharProgresso(bool sucesso) {
+  estado_.aoFecharProgresso(sucesso);
+  aplicarEstado();
+  if (sucesso) tracarGraficoAtivo();
+  activateWindow();
+  const std::vector<std::string> avisos = std::move(avisosAbertura_);
+  avisosAbertura_.clear();
+  avisarMensagens(avisos);
+}
+
+void TJanelaPrincipal::avisarMensagens(const std::vector<std::string>& mensagens) {
+  for (const std::string& m : mensagens) mostrarMensagem(m);
+}
+
+void TJanelaPrincipal::mostrarMensagem(const std::string& texto) {
+  interacao_.avisar(this, linhasDaMensagem(texto));
+}
+
+std::filesystem::path TJanelaPrincipal::pastaProjetos() const {
+  return caminhoInstalacao(pastaPrograma_, pastaArquivos);
+}
+
+void TJanelaPrincipal::closeEvent(QCloseEvent* evento) {
+  // No close in the middle of a run, nor one the person takes back.
+  if (!estado_.janelaHabilitada() || !podeDescartarProjeto()) {
+    evento->ignore();
+    return;
+  }
+  avisarMensagens(gravarConfiguracao(pastaPrograma_, documento_.configuracao()));
+  progresso_->hide();
+  evento->accept();
+}
+
+}  // namespace galeria::ui
