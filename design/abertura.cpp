@@ -16,7 +16,8 @@ void reconstruirMalha(TSessao& s) {
 
 TAberturaSessao abrirProjetoSessao(TSessao& s, const std::filesystem::path& caminho,
                                    const TConfiguracao& configuracao, TProgresso& progresso,
-                                   const TAjusteAbertura& ajuste) {
+                                   const TAjusteAbertura& ajuste,
+                                   const TCalculoAberturaSessao& calcular) {
   TAberturaSessao r;
   TLeituraProjeto leitura = lerProjeto(caminho, configuracao.solos, s.projeto);
   if (!leitura.ok) {
@@ -35,7 +36,10 @@ TAberturaSessao abrirProjetoSessao(TSessao& s, const std::filesystem::path& cami
   r.avisos = std::move(leitura.avisos);
   s.projeto = std::move(leitura.projeto);
   reconstruirMalha(s);
-  executarCalculo(s, progresso);
+  if (calcular)
+    calcular(s, progresso);
+  else
+    executarCalculo(s, progresso);
 
   // The meshes first: the bar lists the stored bar indexes point into are
   // the ones built for these meshes.

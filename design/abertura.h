@@ -26,6 +26,10 @@ struct TAberturaSessao {
 // the opening.
 using TAjusteAbertura = std::function<std::string(TProjeto&)>;
 
+// The calculation run between reading and the stored choice; none:
+// executarCalculo.
+using TCalculoAberturaSessao = std::function<void(TSessao&, TProgresso&)>;
+
 // Reads `caminho` on top of the session's record (fields the file does not
 // hold keep their values), applies `ajuste`, rebuilds the mesh without the
 // arching rule of the geometry dialog, runs executarCalculo and, unless the
@@ -34,7 +38,8 @@ using TAjusteAbertura = std::function<std::string(TProjeto&)>;
 // reported. A refused file leaves the session untouched.
 TAberturaSessao abrirProjetoSessao(TSessao& sessao, const std::filesystem::path& caminho,
                                    const TConfiguracao& configuracao, TProgresso& progresso,
-                                   const TAjusteAbertura& ajuste = {});
+                                   const TAjusteAbertura& ajuste = {},
+                                   const TCalculoAberturaSessao& calcular = {});
 
 // The frame mesh of the record as it stands, the geometry confirmed and the
 // results withdrawn; the arching choice is left as it is.

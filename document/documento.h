@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/progresso.h"
@@ -31,6 +32,7 @@ struct TAbertura {
   bool aberto = false;              // false: the document is exactly as it was
   std::string erro;                 // why the file was refused (names the file and line)
   std::vector<std::string> avisos;  // a soil outside the catalogue, a stored choice not applied
+  bool definicaoRecusada = false;   // the file was read, but a given field value was refused
 };
 
 class TDocumento {
@@ -46,8 +48,9 @@ class TDocumento {
   bool geometriaConfirmada() const { return sessao_.projeto.estado.geometriaConfirmada; }
   bool resultadosValidos() const { return sessao_.projeto.estado.resultadosValidos; }
   bool calculoInterrompido() const { return sessao_.projeto.estado.calculoInterrompido; }
-  // The project differs from what was last opened, saved or created.
-  bool alterado() const { return alterado_; }
+  // The project differs from what was last opened, saved or created: the
+  // file "Salvar" would write now is not the one written or read then.
+  bool alterado() const;
 
   // ---- installation settings (never invalidate results) ----
   TConfiguracao& configuracao() { return configuracao_; }
@@ -58,7 +61,10 @@ class TDocumento {
   // "Abrir": reads the file, rebuilds the mesh, calculates as "Calcular"
   // does and puts back the stored mesh and bar choice. A refused file leaves
   // the document as it was.
-  TAbertura abrir(const std::filesystem::path& caminho, TProgresso& progresso);
+  // `definicoes` ("Grupo.campo", value) change the record read before its
+  // mesh is built, as the batch command's --definir does.
+  TAbertura abrir(const std::filesystem::path& caminho, TProgresso& progresso,
+                  const std::vector<std::pair<std::string, std::string>>& definicoes = {});
   // "Salvar": writes the file safely; empty on success, otherwise the message
   // (the previous file is untouched).
   std::string salvar(const std::filesystem::path& caminho);
@@ -76,13 +82,18 @@ class TDocumento {
   void definirObra(const TObra& o);
   void definirCliente(const TCliente& c);
 
-  // Sets a field by its name "Grupo.campo" as the dialog that owns it would
-  // (the batch command's --definir). Empty on success, otherwise the message.
-  std::string definirCampo(const std::string& nome, const std::string& valor);
+  // Sets fields by their names "Grupo.campo" as the dialogs that own them
+  // would (the batch command's --definir): each value is checked against its
+  // options and limits, the dialogs' rules follow, and a combination the
+  // dialogs refuse is refused with their message. Empty on success, otherwise
+  // the message, and the document is unchanged.
+  std::string definirCampos(const std::vector<std::pair<std::string, std::string>>& definicoes);
 
   // ---- calculation ----
   // "Calcular": rebuilds the mesh first when it does not belong to the
-  // geometry and element length on record, then runs every stage.
+  // geometry and element length on record, then runs every stage. A value
+  // outside its limits (a file may hold one) stops it at once with
+  // "Valor fora dos limites: <campo> = <valor>".
   void calcular(TProgresso& progresso);
 
   // ---- the results dialog ----
@@ -97,15 +108,18 @@ class TDocumento {
   TResultadoCusto custo() const;
 
  private:
-  // The mesh in the model was generated from this geometry and element length.
   bool malhaAtual() const;
   void refazerMalha();
+  // The record just read, checked or saved becomes the reference of alterado().
+  void marcarGravado();
+  void calcularSemRefazerMalha(TProgresso& progresso);
 
   TConfiguracao configuracao_;
   TSessao sessao_;
+  // The mesh in the model was generated from this geometry and element length.
   TGeometria geometriaDaMalha_;
   int compElementoDaMalha_ = -1;
-  bool alterado_ = false;
+  std::vector<std::string> linhasGravadas_;
 };
 
 }  // namespace galeria

@@ -1,9 +1,11 @@
 #include "project/arquivo_projeto.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <utility>
 
+#include "project/campos.h"
 #include "project/disco.h"
 #include "project/numeros.h"
 
@@ -28,99 +30,41 @@ constexpr std::array<int, 10> ordemBarras = {9, 7, 5, 3, 1, 10, 8, 6, 4, 2};
 
 }  // namespace
 
-std::vector<std::string> linhasProjeto(const TProjeto& p) {
-  std::vector<std::string> l;
-  auto texto = [&l](const std::string& t) { l.push_back(umaLinha(t)); };
-  auto inteiro = [&l](long long v) { l.push_back(std::to_string(v)); };
-  auto decimal = [&l](const TDecimal& d) { l.push_back(umaLinha(d.texto)); };
-
-  const TObra& o = p.Obra;
-  l.emplace_back("OBRA");
-  for (const std::string* t :
-       {&o.especificacao, &o.endereco, &o.numero, &o.bairro, &o.cidade, &o.estado, &o.cep})
-    texto(*t);
-  fecharSecao(l);
-
-  const TCliente& c = p.Cliente;
-  l.emplace_back("CLIENTE");
-  for (const std::string* t : {&c.nome, &c.endereco, &c.numero, &c.bairro, &c.cidade, &c.estado,
-                               &c.cep, &c.telefone, &c.celular, &c.email})
-    texto(*t);
-  fecharSecao(l);
-
-  const TGeometria& g = p.Geometria;
-  l.emplace_back("GEOMETRIA");
-  inteiro(g.secaoConstante ? 1 : 2);
-  inteiro(g.comprimento);
-  inteiro(g.finalidade);
-  for (const TDecimal* d : {&g.bl, &g.hl, &g.mhc, &g.mvc, &g.mhb, &g.mvb, &g.hc, &g.hp, &g.hb})
-    decimal(*d);
-  fecharSecao(l);
-
-  const TInstalacao& i = p.Instalacao;
-  l.emplace_back("INSTALACAO");
-  inteiro(i.solo);
-  for (const TDecimal* d : {&i.hs, &i.hpav, &i.fcj, &i.coefImpacto, &i.dica}) decimal(*d);
-  fecharSecao(l);
-
-  const TTipo& t = p.Tipo;
-  l.emplace_back("TIPO");
-  inteiro(t.arqueamento ? 1 : 2);
-  if (t.arqueamento) {
-    inteiro(t.tipoInstalacao);
-    if (t.tipoInstalacao == 1) {
-      decimal(t.bv);
-    } else {
-      inteiro(t.classeRecalque);
-      decimal(t.rr);
-    }
-  }
-  fecharSecao(l);
-
-  const TSobrecarga& s = p.Sobrecarga;
-  l.emplace_back("SOBRECARGA");
-  inteiro(s.tipoSobrecarga);
-  switch (s.tipoSobrecarga) {
-    case 1:
-      inteiro(s.classe);
-      break;
-    case 2:
-      decimal(s.q);
-      break;
-    case 3:
-      decimal(s.Q), decimal(s.a), decimal(s.b);
-      break;
+// One line of a field, as the dialogs show it.
+static std::string linhaDoCampo(const TCampo& c) {
+  switch (c.formato) {
+    case TFormato::texto:
+      return umaLinha(*std::get<std::string*>(c.alvo));
+    case TFormato::decimal:
+      return umaLinha(std::get<TDecimal*>(c.alvo)->texto);
+    case TFormato::simNao:
+      return std::to_string(*std::get<bool*>(c.alvo) ? c.opcoes[0] : c.opcoes[1]);
     default:
-      break;
+      return std::to_string(*std::get<int*>(c.alvo));
   }
-  fecharSecao(l);
+}
 
-  const TArmadura& a = p.Armadura;
-  l.emplace_back("ARMADURA");
-  for (const TDecimal* d : {&a.w, &a.redRigidez, &a.rfs, &a.rfq, &a.coefC, &a.coefA, &a.cobrimento,
-                            &a.varAbaixo, &a.varAcima})
-    decimal(*d);
-  fecharSecao(l);
-
-  const TCriterio& k = p.Criterio;
-  l.emplace_back("CRITERIO");
-  decimal(k.fck);
-  decimal(k.pesoConcreto);
-  inteiro(k.EcAutomatico ? 1 : 0);
-  decimal(k.Ec);
-  inteiro(k.apoio);
-  if (k.apoio == 4) decimal(k.kr);
-  inteiro(k.compElemento);
-  for (const TDecimal* d : {&k.elsPesoProprio, &k.psi1Fissuracao, &k.psi1Fadiga, &k.eluPesoProprio,
-                            &k.eluSolo, &k.eluCargaMovel, &k.eluAgua})
-    decimal(*d);
+std::vector<std::string> linhasProjeto(const TProjeto& projeto) {
+  TProjeto p = projeto;  // the table points into the record it walks
+  std::vector<std::string> l;
+  std::optional<TSecao> secao;
+  for (const TCampo& c : tabelaCampos(p)) {
+    if (!c.noArquivo) continue;
+    if (secao != c.secao) {
+      if (secao) fecharSecao(l);
+      l.emplace_back(tituloSecao(c.secao));
+      secao = c.secao;
+    }
+    if (campoPresente(c, p)) l.push_back(linhaDoCampo(c));
+  }
   fecharSecao(l);
 
   const TResultados& r = p.Resultados;
   l.emplace_back("RESULTADOS");
-  for (int tela : r.telaEscolhida) inteiro(tela);
-  for (int local : ordemBarras) inteiro(r.barraEscolhida[static_cast<size_t>(local - 1)]);
-  for (int fadiga : r.fadigaEscolhida) inteiro(fadiga);
+  for (int tela : r.telaEscolhida) l.push_back(std::to_string(tela));
+  for (int local : ordemBarras)
+    l.push_back(std::to_string(r.barraEscolhida[static_cast<size_t>(local - 1)]));
+  for (int fadiga : r.fadigaEscolhida) l.push_back(std::to_string(fadiga));
   fecharSecao(l);
   return l;
 }
@@ -196,8 +140,10 @@ class TLeitor {
     return *t == marcado;
   }
 
-  // A whole number that must be one of the options minimo..maximo.
-  std::optional<int> opcao(const char* campo, int minimo, int maximo) {
+  // A whole number that must be one of the options (a run of whole numbers).
+  std::optional<int> opcao(const char* campo, const std::vector<int>& opcoes) {
+    const int minimo = *std::min_element(opcoes.begin(), opcoes.end());
+    const int maximo = *std::max_element(opcoes.begin(), opcoes.end());
     const auto v = inteiro(campo);
     if (v && (*v < minimo || *v > maximo)) {
       falhar(local(campo) + "o valor " + std::to_string(*v) + " não é uma das opções (" +
@@ -215,6 +161,35 @@ class TLeitor {
       return;
     }
     destino.definirTexto(*t);
+  }
+
+  // One field of the table, by its format.
+  void ler(const TCampo& c) {
+    const char* rotulo = c.rotulo.c_str();
+    switch (c.formato) {
+      case TFormato::texto:
+        if (auto t = texto(rotulo)) *std::get<std::string*>(c.alvo) = *t;
+        break;
+      case TFormato::decimal:
+        decimal(rotulo, *std::get<TDecimal*>(c.alvo));
+        break;
+      case TFormato::inteiro:
+        if (auto v = inteiro(rotulo)) *std::get<int*>(c.alvo) = *v;
+        break;
+      case TFormato::opcao:
+        if (auto v = opcao(rotulo, c.opcoes)) *std::get<int*>(c.alvo) = *v;
+        break;
+      case TFormato::escolha:
+        if (auto v = escolha(rotulo, c.marcado)) *std::get<int*>(c.alvo) = c.opcoes[*v ? 0 : 1];
+        break;
+      case TFormato::simNao:
+        if (c.estrito) {
+          if (auto v = opcao(rotulo, c.opcoes)) *std::get<bool*>(c.alvo) = *v == c.opcoes[0];
+        } else if (auto v = escolha(rotulo, c.marcado)) {
+          *std::get<bool*>(c.alvo) = *v;
+        }
+        break;
+    }
   }
 
   // The file line just read, for messages.
@@ -257,11 +232,6 @@ void derivarGeometria(TGeometria& g) {
     *d = d->valor;
 }
 
-void lerTextos(TLeitor& l, std::initializer_list<std::pair<std::string*, const char*>> campos) {
-  for (const auto& [destino, campo] : campos)
-    if (auto t = l.texto(campo)) *destino = *t;
-}
-
 }  // namespace
 
 TLeituraProjeto interpretarProjeto(const std::vector<std::string>& linhas,
@@ -271,138 +241,39 @@ TLeituraProjeto interpretarProjeto(const std::vector<std::string>& linhas,
   TProjeto p = atual;
   TLeitor l(linhas, arquivo);
 
-  l.pular(1);  // OBRA
-  TObra& o = p.Obra;
-  lerTextos(l, {{&o.especificacao, "Especificação dos Serviços"},
-                {&o.endereco, "Endereço da obra"},
-                {&o.numero, "Número da obra"},
-                {&o.bairro, "Bairro da obra"},
-                {&o.cidade, "Cidade da obra"},
-                {&o.estado, "Estado da obra"},
-                {&o.cep, "CEP da obra"}});
-  l.pular(3);  // separator, empty line, CLIENTE
-  TCliente& c = p.Cliente;
-  lerTextos(l, {{&c.nome, "Nome do Cliente"},
-                {&c.endereco, "Endereço do cliente"},
-                {&c.numero, "Número do cliente"},
-                {&c.bairro, "Bairro do cliente"},
-                {&c.cidade, "Cidade do cliente"},
-                {&c.estado, "Estado do cliente"},
-                {&c.cep, "CEP do cliente"},
-                {&c.telefone, "Telefone"},
-                {&c.celular, "Celular"},
-                {&c.email, "E-mail"}});
-  l.pular(3);  // separator, empty line, GEOMETRIA
-
-  TGeometria& g = p.Geometria;
-  if (auto v = l.escolha("Seção constante", "1")) g.secaoConstante = *v;
-  if (auto v = l.opcao("Comprimento longitudinal", 0, 3)) g.comprimento = *v;
-  if (auto v = l.escolha("Finalidade", "1")) g.finalidade = *v ? 1 : 2;
-  l.decimal("Largura Livre", g.bl);
-  l.decimal("Altura Livre", g.hl);
-  l.decimal("Mísula Horizontal na Cobertura", g.mhc);
-  l.decimal("Mísula Vertical na Cobertura", g.mvc);
-  l.decimal("Mísula Horizontal no Fundo", g.mhb);
-  l.decimal("Mísula Vertical no Fundo", g.mvb);
-  l.decimal("Espessura da Laje de Cobertura", g.hc);
-  l.decimal("Espessura da Parede Lateral", g.hp);
-  l.decimal("Espessura da Laje de Fundo", g.hb);
-  l.pular(3);  // separator, empty line, INSTALACAO
-
-  TInstalacao& inst = p.Instalacao;
-  const auto solo = l.inteiro("Solo");
-  const size_t linhaSolo = l.posicao();
-  l.decimal("Altura de Terra", inst.hs);
-  l.decimal("Espessura do Pavimento", inst.hpav);
-  l.decimal("Resistencia do concreto", inst.fcj);
-  l.decimal("Coeficiente de impacto", inst.coefImpacto);
-  l.decimal("Distância de içamento", inst.dica);
-  l.pular(3);  // separator, empty line, TIPO
-
-  TTipo& t = p.Tipo;
-  if (auto arq = l.opcao("Efeito de Arqueamento", 1, 2)) {
-    t.arqueamento = *arq == 1;
-    if (t.arqueamento) {
-      if (auto tipo = l.opcao("Tipo de instalação", 1, 2)) {
-        t.tipoInstalacao = *tipo;
-        if (*tipo == 1) {
-          l.decimal("Largura da vala", t.bv);
-        } else if (auto classe = l.opcao("Razão de Recalque", 1, 4)) {
-          // The class puts its fixed ratio in place; the stored one replaces it.
-          t.classeRecalque = *classe;
-          t.rr = rrDaClasse(*classe);
-          l.decimal("Razão de Recalque (valor)", t.rr);
-        }
-      }
+  // Header, separator and empty lines are skipped by count.
+  std::optional<TSecao> secao;
+  size_t linhaSolo = 0;
+  for (const TCampo& campo : tabelaCampos(p)) {
+    if (!campo.noArquivo) continue;
+    if (secao != campo.secao) {
+      l.pular(secao ? 3 : 1);
+      secao = campo.secao;
     }
+    if (!campoPresente(campo, p)) continue;
+    l.ler(campo);
+    if (campo.aoEscolher && !l.falhou()) campo.aoEscolher(p);
+    if (campo.nome == "Instalacao.solo") linhaSolo = l.posicao();
   }
-  l.pular(3);  // separator, empty line, SOBRECARGA
-
-  TSobrecarga& s = p.Sobrecarga;
-  if (auto tipo = l.opcao("Tipo de sobrecarga", 1, 4)) {
-    s.tipoSobrecarga = *tipo;
-    if (*tipo == 1) {
-      if (auto classe30 = l.escolha("Classe do veículo", "30")) s.classe = *classe30 ? 30 : 45;
-    } else if (*tipo == 2) {
-      l.decimal("Força Uniformemente Distribuida", s.q);
-    } else if (*tipo == 3) {
-      l.decimal("Força Parcialmente Distribuida", s.Q);
-      l.decimal("Comprimento carregado a", s.a);
-      l.decimal("Largura carregada b", s.b);
-    }
-  }
-  l.pular(3);  // separator, empty line, ARMADURA
-
-  TArmadura& a = p.Armadura;
-  l.decimal("Abertura máxima", a.w);
-  l.decimal("Redução de rigidez", a.redRigidez);
-  l.decimal("Resist. da arm. no coroamento", a.rfs);
-  l.decimal("Resist. da arm. na quina superior", a.rfq);
-  l.decimal("Coeficiente do concreto", a.coefC);
-  l.decimal("Coeficiente do aço", a.coefA);
-  l.decimal("Cobrimento das armaduras", a.cobrimento);
-  l.decimal("Variação abaixo", a.varAbaixo);
-  l.decimal("Variação acima", a.varAcima);
-  l.pular(3);  // separator, empty line, CRITERIO
-
-  TCriterio& k = p.Criterio;
-  l.decimal("fck", k.fck);
-  l.decimal("Peso específico do concreto", k.pesoConcreto);
-  if (auto v = l.escolha("Calculo automatico", "1")) k.EcAutomatico = *v;
-  l.decimal("Modulo de Deformação Longitudinal", k.Ec);
-  if (auto apoio = l.opcao("Apoio", 1, 4)) {
-    // The class puts its fixed modulus in place; class 4 reads its own.
-    k.apoio = *apoio;
-    if (*apoio == 4)
-      l.decimal("kr", k.kr);
-    else
-      k.kr = krDaClasse(*apoio);
-  }
-  if (auto v = l.inteiro("Comprimento Máximo de Cada Elemento Finito")) k.compElemento = *v;
-  l.decimal("Peso próprio (ELS)", k.elsPesoProprio);
-  l.decimal("Psi1 fissuração", k.psi1Fissuracao);
-  l.decimal("Psi1 fadiga", k.psi1Fadiga);
-  l.decimal("Peso próprio (ELU)", k.eluPesoProprio);
-  l.decimal("Solo (ELU)", k.eluSolo);
-  l.decimal("Carga móvel (ELU)", k.eluCargaMovel);
-  l.decimal("Água (ELU)", k.eluAgua);
-  k.elsSolo = k.elsPesoProprio;
+  p.Criterio.elsSolo = p.Criterio.elsPesoProprio;
 
   if (l.falhou()) {
     r.erro = l.erro();
     return r;
   }
-  derivarGeometria(g);
+  derivarGeometria(p.Geometria);
 
   // The soil follows the stored index; one the catalogue no longer has falls
   // back to the standard soil.
-  if (solos.indiceValido(*solo)) {
-    selecionarSolo(solos, *solo, inst);
+  TInstalacao& inst = p.Instalacao;
+  const int solo = inst.solo;
+  if (solos.indiceValido(solo)) {
+    selecionarSolo(solos, solo, inst);
   } else {
     selecionarSolo(solos, 0, inst);
     const std::string padrao = solos.indiceValido(0) ? solos.solos[0].nome : "Solo Padrão";
     r.avisos.push_back("O arquivo \"" + arquivo + "\", linha " + std::to_string(linhaSolo) +
-                       ": o solo " + std::to_string(*solo) +
+                       ": o solo " + std::to_string(solo) +
                        " não existe no catálogo de solos; foi usado o solo \"" + padrao + "\".");
   }
 

@@ -15,10 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "analysis/analise.h"
-#include "design/abertura.h"
-#include "design/calculo.h"
-#include "design/custo_sessao.h"
+#include "document/documento.h"
 #include "documento_json.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
@@ -123,23 +120,14 @@ bool lerOpcoes(int argc, char** argv, TOpcoes& o, std::string& erro) {
   return true;
 }
 
-// The --definir values, then what confirming the dialogs does, and the soil
-// of the catalogue when its index was given. Empty, or the message.
-std::string aplicarDefinicoes(const TOpcoes& o, const TCatalogoSolos& solos, TProjeto& p) {
-  if (o.definicoes.empty()) return {};
-  bool soloDefinido = false;
+// Names and values of --definir are checked before any file is touched;
+// empty, or the message.
+std::string verificarDefinicoes(const TOpcoes& o) {
   for (const auto& [campo, valor] : o.definicoes) {
-    std::string erro = definirCampo(p, campo, valor);
+    TProjeto rascunho = projetoInicial();
+    std::string erro = definirCampoNosLimites(rascunho, campo, valor);
     if (!erro.empty()) return erro;
-    soloDefinido = soloDefinido || campo == "Instalacao.solo";
   }
-  if (soloDefinido) {
-    if (!solos.indiceValido(p.Instalacao.solo))
-      return "O solo " + std::to_string(p.Instalacao.solo) +
-             " não existe no catálogo de solos (0 a " + std::to_string(solos.tamanho() - 1) + ").";
-    selecionarSolo(solos, p.Instalacao.solo, p.Instalacao);
-  }
-  aplicarRegrasDosDialogos(p);
   return {};
 }
 
@@ -152,6 +140,90 @@ std::optional<fs::path> pastaDaConfiguracao(const TOpcoes& o) {
   if (ec) return o.projeto ? std::optional<fs::path>(fs::path(".")) : std::nullopt;
   if (o.projeto || fs::is_directory(caminhoInstalacao(atual, "config"), ec)) return atual;
   return std::nullopt;
+}
+
+// The start-up check and reading of the installation folder, when there is
+// one; false (and the message told) when the configuration is missing.
+bool lerInstalacao(const TOpcoes& o, TConfiguracao& configuracao,
+                   std::vector<std::string>& avisos) {
+  const auto pasta = pastaDaConfiguracao(o);
+  if (!pasta) return true;
+  const TVerificacaoArquivos verificacao = verificarArquivos(*pasta);
+  if (verificacao.encerrar) {
+    std::cerr << verificacao.mensagem << '\n'
+              << "Falta \"" << verificacao.faltando.generic_string() << "\" na pasta \""
+              << pasta->generic_string() << "\".\n";
+    return false;
+  }
+  TLeituraConfiguracao leitura = lerConfiguracao(*pasta);
+  configuracao = std::move(leitura.configuracao);
+  avisos = std::move(leitura.avisos);
+  return true;
+}
+
+// "Abrir" with the --definir values, or the start project with them, then
+// the calculation; the exit status of a refusal, or nothing.
+std::optional<int> abrirOuCalcular(const TOpcoes& o, TDocumento& doc, TProgresso& progresso,
+                                   std::vector<std::string>& avisos) {
+  if (o.projeto) {
+    TAbertura abertura = doc.abrir(*o.projeto, progresso, o.definicoes);
+    if (!abertura.aberto) {
+      std::cerr << abertura.erro << '\n';
+      return abertura.definicaoRecusada ? saidaUso : saidaArquivo;
+    }
+    for (std::string& aviso : abertura.avisos) avisos.push_back(std::move(aviso));
+    return std::nullopt;
+  }
+  if (const std::string erro = doc.definirCampos(o.definicoes); !erro.empty()) {
+    std::cerr << erro << '\n';
+    return saidaUso;
+  }
+  doc.confirmarGeometria(doc.projeto().Geometria, true);
+  doc.calcular(progresso);
+  return std::nullopt;
+}
+
+// The cost of a complete design; prices it refuses are a configuration error
+// (the exit status), a cost the project's numbers leave undefined a warning.
+std::optional<int> custoDoProjeto(const TDocumento& doc, std::optional<TResultadoCusto>& custo,
+                                  std::vector<std::string>& avisos) {
+  if (doc.calculoInterrompido()) {
+    avisos.push_back("O custo não foi calculado: o cálculo foi interrompido.");
+    return std::nullopt;
+  }
+  custo = doc.custo();
+  if (!custo->valido && custo->campo != TCampoCusto::nenhum) {
+    std::cerr << custo->mensagem << " (preços de \"" << arquivoFabricante.generic_string()
+              << "\")\n";
+    return saidaArquivo;
+  }
+  if (!custo->valido) {
+    avisos.push_back("O custo não foi calculado: " + custo->mensagem);
+    custo.reset();
+  } else {
+    for (const std::string& aviso : custo->avisos) avisos.push_back(aviso);
+  }
+  return std::nullopt;
+}
+
+void imprimirResultado(const TOpcoes& o, const TDocumento& doc, const TRegistroMemoria& registro,
+                       const std::optional<TResultadoCusto>& custo,
+                       const std::vector<std::string>& avisos) {
+  for (const std::string& aviso : avisos) std::cerr << aviso << '\n';
+  if (o.json) {
+    nlohmann::json json = documentoJson(doc.sessao(), registro.linhas);
+    json["avisos"] = avisos;
+    if (o.projeto) json["arquivo"] = nomeParaMensagem(*o.projeto);
+    if (o.salvar) json["salvo"] = nomeParaMensagem(*o.salvar);
+    if (o.custo) json["custo"] = custo ? custoJson(*custo) : nlohmann::json(nullptr);
+    std::cout << json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return;
+  }
+  for (const std::string& linha : registro.linhas) std::cout << linha << '\n';
+  std::cout << doc.sessao().banner << '\n';
+  if (!doc.calculoInterrompido()) imprimirResumo(doc.sessao(), std::cout);
+  if (custo) imprimirCusto(*custo, std::cout);
+  if (o.salvar) std::cout << "\nProjeto gravado em \"" << o.salvar->string() << "\".\n";
 }
 
 }  // namespace
@@ -167,107 +239,29 @@ int main(int argc, char** argv) {
     std::cout << uso;
     return saidaCompleta;
   }
-  // Names and values of --definir are checked before any file is touched.
-  {
-    TProjeto rascunho = projetoInicial();
-    for (const auto& [campo, valor] : opcoes.definicoes) {
-      erro = definirCampo(rascunho, campo, valor);
-      if (!erro.empty()) {
-        std::cerr << erro << '\n';
-        return saidaUso;
-      }
-    }
+  if (erro = verificarDefinicoes(opcoes); !erro.empty()) {
+    std::cerr << erro << '\n';
+    return saidaUso;
   }
 
-  // The start-up check and reading of the configuration.
   TConfiguracao configuracao;
   std::vector<std::string> avisos;
-  if (const auto pasta = pastaDaConfiguracao(opcoes)) {
-    const TVerificacaoArquivos verificacao = verificarArquivos(*pasta);
-    if (verificacao.encerrar) {
-      std::cerr << verificacao.mensagem << '\n'
-                << "Falta \"" << verificacao.faltando.generic_string() << "\" na pasta \""
-                << pasta->generic_string() << "\".\n";
-      return saidaArquivo;
-    }
-    TLeituraConfiguracao leitura = lerConfiguracao(*pasta);
-    configuracao = std::move(leitura.configuracao);
-    avisos = std::move(leitura.avisos);
-  }
+  if (!lerInstalacao(opcoes, configuracao, avisos)) return saidaArquivo;
 
-  TSessao sessao;
-  sessao.projeto = projetoInicial();
-  selecionarSolo(configuracao.solos, 0, sessao.projeto.Instalacao);
+  TDocumento doc(std::move(configuracao));
   TRegistroMemoria registro;
-  if (opcoes.projeto) {
-    bool erroDeUso = false;
-    auto ajuste = [&](TProjeto& p) {
-      std::string e = aplicarDefinicoes(opcoes, configuracao.solos, p);
-      erroDeUso = !e.empty();
-      return e;
-    };
-    TAberturaSessao abertura =
-        abrirProjetoSessao(sessao, *opcoes.projeto, configuracao, registro, ajuste);
-    if (!abertura.aberto) {
-      std::cerr << abertura.erro << '\n';
-      return erroDeUso ? saidaUso : saidaArquivo;
-    }
-    for (std::string& aviso : abertura.avisos) avisos.push_back(std::move(aviso));
-  } else {
-    erro = aplicarDefinicoes(opcoes, configuracao.solos, sessao.projeto);
-    if (!erro.empty()) {
-      std::cerr << erro << '\n';
-      return saidaUso;
-    }
-    confirmarGeometria(sessao.projeto, sessao.analise.modelo);
-    executarCalculo(sessao, registro);
-  }
-  const bool interrompido = sessao.projeto.estado.calculoInterrompido;
+  if (auto saida = abrirOuCalcular(opcoes, doc, registro, avisos)) return *saida;
 
-  // The cost needs a complete design; prices it refuses are a configuration error.
   std::optional<TResultadoCusto> custo;
-  if (opcoes.custo) {
-    if (interrompido) {
-      avisos.push_back("O custo não foi calculado: o cálculo foi interrompido.");
-    } else {
-      custo = calcularCusto(entradaCustoDaSessao(sessao, configuracao.precos));
-      if (!custo->valido && custo->campo != TCampoCusto::nenhum) {
-        std::cerr << custo->mensagem << " (preços de \"" << arquivoFabricante.generic_string()
-                  << "\")\n";
-        return saidaArquivo;
-      }
-      if (!custo->valido) {
-        // The prices were accepted; the project's own numbers leave no cost.
-        avisos.push_back("O custo não foi calculado: " + custo->mensagem);
-        custo.reset();
-      } else {
-        for (const std::string& aviso : custo->avisos) avisos.push_back(aviso);
-      }
-    }
-  }
+  if (opcoes.custo)
+    if (auto saida = custoDoProjeto(doc, custo, avisos)) return *saida;
 
   if (opcoes.salvar) {
-    erro = salvarProjeto(*opcoes.salvar, sessao.projeto);
-    if (!erro.empty()) {
+    if (erro = doc.salvar(*opcoes.salvar); !erro.empty()) {
       std::cerr << erro << '\n';
       return saidaArquivo;
     }
   }
-
-  for (const std::string& aviso : avisos) std::cerr << aviso << '\n';
-  if (opcoes.json) {
-    nlohmann::json doc = documentoJson(sessao, registro.linhas);
-    doc["avisos"] = avisos;
-    if (opcoes.projeto) doc["arquivo"] = nomeParaMensagem(*opcoes.projeto);
-    if (opcoes.salvar) doc["salvo"] = nomeParaMensagem(*opcoes.salvar);
-    if (opcoes.custo) doc["custo"] = custo ? custoJson(*custo) : nlohmann::json(nullptr);
-    std::cout << doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  } else {
-    for (const std::string& linha : registro.linhas) std::cout << linha << '\n';
-    std::cout << sessao.banner << '\n';
-    if (!interrompido) imprimirResumo(sessao, std::cout);
-    if (custo) imprimirCusto(*custo, std::cout);
-    if (opcoes.salvar) std::cout << "\nProjeto gravado em \"" << opcoes.salvar->string() << "\".\n";
-  }
-  return interrompido ? saidaInterrompida : saidaCompleta;
+  imprimirResultado(opcoes, doc, registro, custo, avisos);
+  return doc.calculoInterrompido() ? saidaInterrompida : saidaCompleta;
 }

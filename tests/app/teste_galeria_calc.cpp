@@ -14,6 +14,7 @@
 
 #include "design/exemplos.h"
 #include "project/configuracao.h"
+#include "project/disco.h"
 #include "project/pasta_temporaria.h"
 
 namespace galeria {
@@ -259,9 +260,13 @@ TEST_F(GaleriaCalc, CustoImprimeOsQuatroResultados) {
 // section of no concrete volume (read unvalidated) is not, and leaves the run
 // without a cost but with its own outcome.
 TEST_F(GaleriaCalc, CustoRecusadoPeloPrecoOuPelaGeometria) {
-  const TExecucao geometria =
-      executar(outra.caminho(), {exemplo("galeria1.gal").string(), "--pasta", pasta(), "--definir",
-                                 "Geometria.bl=-3,2", "--custo", "--json"});
+  // --definir refuses a negative span; a file may still hold one.
+  TLeituraLinhas linhas = lerLinhasArquivo(exemplo("galeria1.gal"), false);
+  ASSERT_TRUE(linhas.ok);
+  linhas.linhas[27] = "-3,20";  // line 28: Largura Livre
+  ASSERT_EQ(gravarLinhasArquivo(outra / "negativa.gal", linhas.linhas, false), "");
+  const TExecucao geometria = executar(outra.caminho(), {(outra / "negativa.gal").string(),
+                                                         "--pasta", pasta(), "--custo", "--json"});
   EXPECT_NE(geometria.saida, 3) << geometria.err;
   EXPECT_NE(geometria.err.find("O custo não foi calculado"), std::string::npos) << geometria.err;
   EXPECT_EQ(geometria.err.find("Fabricante.ini"), std::string::npos) << geometria.err;

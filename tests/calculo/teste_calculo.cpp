@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,15 @@ struct TRodada {
   }
 };
 
-TRodada calcular(const std::vector<std::pair<std::string, std::string>>& definicoes = {}) {
+// The start project with fields set as the dialogs would, then `ajuste` for
+// values no dialog takes (more decimals than a box keeps).
+TRodada calcular(const std::vector<std::pair<std::string, std::string>>& definicoes = {},
+                 const std::function<void(TProjeto&)>& ajuste = {}) {
   TRodada r;
   r.sessao.projeto = projetoInicial();
   for (const auto& [campo, valor] : definicoes)
     EXPECT_EQ(definirCampo(r.sessao.projeto, campo, valor), "") << campo;
+  if (ajuste) ajuste(r.sessao.projeto);
   aplicarRegrasDosDialogos(r.sessao.projeto);
   confirmarGeometria(r.sessao.projeto, r.sessao.analise.modelo);
   executarCalculo(r.sessao, r.registro);
@@ -238,13 +243,16 @@ TEST(Calculo, AberturaIgualAoLimitePassaEAcimaParaPorPosicao) {
   const double maior = maiorAbertura(calcular().sessao.fissuracao);
   ASSERT_GT(maior, 0.0);
 
-  TRodada igual = calcular({{"Armadura.w", formatar4(maior)}});
+  auto limiteDeFissura = [](double w) {
+    return [w](TProjeto& p) { p.Armadura.w = TDecimal(w, formatar4(w)); };
+  };
+  TRodada igual = calcular({}, limiteDeFissura(maior));
   EXPECT_FALSE(igual.parado());
   EXPECT_EQ(igual.contar("Problemas de Fissuração (ELS)"), 0);
 
   // Just below the largest width: each position above the limit reports once.
   const double limite = maior - 0.0001;
-  TRodada abaixo = calcular({{"Armadura.w", formatar4(limite)}});
+  TRodada abaixo = calcular({}, limiteDeFissura(limite));
   ASSERT_TRUE(abaixo.parado());
   int falhas = 0;
   for (int p = 1; p <= nPosicoes; ++p)
