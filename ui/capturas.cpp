@@ -11,7 +11,7 @@
 
 #include "ui/dialogo_geometria.h"
 #include "ui/janela_principal.h"
-#include "ui/janela_progresso.h"
+#include "ui/janela_calcular.h"
 
 namespace galeria::ui {
 
@@ -48,8 +48,8 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
       capturar(j, pasta, QStringLiteral("3-geometria-confirmada"));
       j->acao(TComando::Calcular)->trigger();
       QTimer::singleShot(pausa, j, [j, pasta] {
-        capturar(j->janelaProgresso(), pasta, QStringLiteral("4-calculo"));
-        j->janelaProgresso()->botaoVoltar()->click();
+        capturar(j->janelaCalcular(), pasta, QStringLiteral("4-calculo"));
+        j->janelaCalcular()->botaoVoltar()->click();
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
           j->close();

@@ -1,9 +1,5 @@
 #include "ui/inicio.h"
 
-#include <system_error>
-
-#include "project/configuracao.h"
-
 namespace fs = std::filesystem;
 
 namespace galeria::ui {
@@ -38,14 +34,6 @@ TArgumentos lerArgumentos(const std::vector<std::string>& argumentos) {
     }
   }
   return r;
-}
-
-fs::path escolherPastaPrograma(const TArgumentos& argumentos, const fs::path& pastaAtual,
-                               const fs::path& pastaExecutavel) {
-  if (argumentos.pasta) return *argumentos.pasta;
-  std::error_code ec;
-  if (fs::is_directory(caminhoInstalacao(pastaAtual, "config"), ec)) return pastaAtual;
-  return pastaExecutavel;
 }
 
 }  // namespace galeria::ui

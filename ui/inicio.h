@@ -1,6 +1,5 @@
 #pragma once
-// The command line of the desktop program and the installation folder it
-// runs from:
+// The command line of the desktop program:
 //   galeria [PROJETO.gal] [--pasta DIR]
 #include <filesystem>
 #include <optional>
@@ -22,12 +21,5 @@ inline const char* const usoGaleria =
 
 // The arguments after the program's name (Qt's own options already removed).
 TArgumentos lerArgumentos(const std::vector<std::string>& argumentos);
-
-// `pastaPrograma`: the folder given by --pasta; else the working folder when
-// it holds "config"; else the folder of the executable, so that the program
-// started from a desktop menu still finds its installation.
-std::filesystem::path escolherPastaPrograma(const TArgumentos& argumentos,
-                                            const std::filesystem::path& pastaAtual,
-                                            const std::filesystem::path& pastaExecutavel);
 
 }  // namespace galeria::ui

@@ -11,7 +11,7 @@
 #include "ui/dialogo_geometria.h"
 #include "ui/icones.h"
 #include "ui/interacao.h"
-#include "ui/janela_progresso.h"
+#include "ui/janela_calcular.h"
 #include "ui/mensagens.h"
 #include "ui/painel.h"
 #include "ui/texto_qt.h"
@@ -46,8 +46,8 @@ TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma,
   geometria_ = new TDialogoGeometria(this, pastaPrograma_, interacao_);
   // The progress window has no owner among the widgets, so that it stays
   // enabled while the main window is disabled during a run.
-  progresso_ = std::make_unique<TJanelaProgresso>();
-  connect(progresso_.get(), &TJanelaProgresso::fechadoPeloUsuario, this,
+  progresso_ = std::make_unique<TJanelaCalcular>();
+  connect(progresso_.get(), &TJanelaCalcular::fechadoPeloUsuario, this,
           &TJanelaPrincipal::aoFecharProgresso);
 
   aplicarEstado();

@@ -24,7 +24,7 @@ namespace galeria::ui {
 class TAreaDesenho;
 class TDialogoGeometria;
 class TInteracao;
-class TJanelaProgresso;
+class TJanelaCalcular;
 
 class TJanelaPrincipal : public QMainWindow {
   Q_OBJECT
@@ -56,7 +56,7 @@ class TJanelaPrincipal : public QMainWindow {
   QAction* acao(TComando c) const { return acoes_[static_cast<size_t>(c)]; }
   QToolButton* botao(TComando c) const;
   TAreaDesenho* areaDesenho() const { return area_; }
-  TJanelaProgresso* janelaProgresso() const { return progresso_.get(); }
+  TJanelaCalcular* janelaCalcular() const { return progresso_.get(); }
   TDialogoGeometria* dialogoGeometria() const { return geometria_; }
   const std::filesystem::path& pastaPrograma() const { return pastaPrograma_; }
 
@@ -105,7 +105,7 @@ class TJanelaPrincipal : public QMainWindow {
   QToolBar* barra_ = nullptr;
   TAreaDesenho* area_ = nullptr;
   TDialogoGeometria* geometria_ = nullptr;
-  std::unique_ptr<TJanelaProgresso> progresso_;
+  std::unique_ptr<TJanelaCalcular> progresso_;
   std::vector<std::string> avisosAbertura_;  // told when the progress window closes
 };
 

@@ -4,12 +4,13 @@
 #include <QStatusBar>
 #include <functional>
 
+#include "forms/alteracoes.h"
 #include "ui/calculadora.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/interacao.h"
 #include "ui/janela_creditos.h"
 #include "ui/janela_principal.h"
-#include "ui/janela_progresso.h"
+#include "ui/janela_calcular.h"
 #include "ui/texto_qt.h"
 
 namespace galeria::ui {
@@ -65,20 +66,24 @@ void TJanelaPrincipal::executar(TComando c) {
 }
 
 bool TJanelaPrincipal::podeDescartarProjeto() {
-  if (!documento_.alterado()) return true;
-  TPergunta pergunta;
-  pergunta.linhas = {"Deseja salvar as alterações do projeto?"};
-  pergunta.botoes = {TResposta::Sim, TResposta::Nao, TResposta::Cancelar};
-  pergunta.respostaAoFechar = TResposta::Cancelar;
-  switch (interacao_.perguntar(this, pergunta)) {
-    case TResposta::Sim: {
-      const auto caminho = interacao_.escolherArquivoSalvar(this, pastaProjetos());
-      return caminho && salvarProjeto(*caminho);
+  std::optional<TResposta> resposta;
+  std::optional<TSalvamento> salvamento;
+  for (;;) {
+    switch (passoDescarte(documento_.alterado(), resposta, salvamento)) {
+      case TPassoDescarte::Prosseguir: return true;
+      case TPassoDescarte::Ficar: return false;
+      case TPassoDescarte::Perguntar:
+        resposta = interacao_.perguntar(this, perguntaSalvarAlteracoes());
+        break;
+      case TPassoDescarte::AbrirDialogoSalvar: {
+        const auto caminho = interacao_.escolherArquivoSalvar(this, pastaProjetos());
+        salvamento = !caminho                  ? TSalvamento::Cancelado
+                     : salvarProjeto(*caminho) ? TSalvamento::Gravado
+                                               : TSalvamento::Falhou;
+        break;
+      }
     }
-    case TResposta::Nao: return true;
-    case TResposta::Cancelar: return false;
   }
-  return false;
 }
 
 void TJanelaPrincipal::novo() {

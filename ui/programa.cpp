@@ -8,6 +8,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "forms/pasta_programa.h"
 #include "project/configuracao.h"
 #include "ui/caixa_aviso.h"
 #include "ui/capturas.h"
@@ -60,7 +61,7 @@ int executarPrograma(QApplication& aplicacao) {
     return saidaUso;
   }
   const fs::path pasta = absoluto(escolherPastaPrograma(
-      a, fs::current_path(), caminhoDe(QCoreApplication::applicationDirPath())));
+      a.pasta, fs::current_path(), caminhoDe(QCoreApplication::applicationDirPath())));
 
   mostrarAbertura(pasta);
 

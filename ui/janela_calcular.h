@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/progresso.h"
+#include "forms/janela_progresso.h"
 #include "project/cores.h"
 
 class QLabel;
@@ -16,10 +17,10 @@ class QTextEdit;
 
 namespace galeria::ui {
 
-class TJanelaProgresso : public QWidget, public TProgresso {
+class TJanelaCalcular : public QWidget, public TProgresso {
   Q_OBJECT
  public:
-  explicit TJanelaProgresso(QWidget* pai = nullptr);
+  explicit TJanelaCalcular(QWidget* pai = nullptr);
 
   // Start of a run: banner emptied, colours of the colour table applied,
   // log emptied, "Voltar" disabled, window shown in front of `sobre`.
@@ -37,7 +38,7 @@ class TJanelaProgresso : public QWidget, public TProgresso {
   QString textoBanner() const;
   QColor corBanner() const;
   QPushButton* botaoVoltar() const { return voltar_; }
-  bool emExecucao() const { return emExecucao_; }
+  bool emExecucao() const { return regras_.executando; }
 
  signals:
   // A close asked for by "Voltar" or Alt+F4; `sucesso` is false after a stop.
@@ -54,9 +55,7 @@ class TJanelaProgresso : public QWidget, public TProgresso {
   QLabel* banner_;
   QPushButton* voltar_;
   int linhas_ = 0;
-  bool emExecucao_ = false;
-  bool fechamentoPedido_ = false;
-  bool sucesso_ = false;
+  TJanelaProgresso regras_;  // the rules of the window (forms)
 };
 
 }  // namespace galeria::ui

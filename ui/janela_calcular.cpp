@@ -1,4 +1,4 @@
-#include "ui/janela_progresso.h"
+#include "ui/janela_calcular.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,7 +29,7 @@ void pintarFundo(QWidget* w, const QColor& fundo, const QColor& texto) {
 
 }  // namespace
 
-TJanelaProgresso::TJanelaProgresso(QWidget* pai)
+TJanelaCalcular::TJanelaCalcular(QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("TFcalcular"));
   setWindowTitle(QStringLiteral("Calcular"));
@@ -55,7 +55,7 @@ TJanelaProgresso::TJanelaProgresso(QWidget* pai)
   voltar_ = new QPushButton(QStringLiteral("Voltar"), this);
   voltar_->setObjectName(QStringLiteral("Voltar"));
   voltar_->setEnabled(false);
-  connect(voltar_, &QPushButton::clicked, this, &TJanelaProgresso::pedirFechamento);
+  connect(voltar_, &QPushButton::clicked, this, &TJanelaCalcular::pedirFechamento);
 
   auto* coluna = new QVBoxLayout(this);
   coluna->addWidget(log_, 1);
@@ -64,16 +64,15 @@ TJanelaProgresso::TJanelaProgresso(QWidget* pai)
   resize(560, 620);
 }
 
-void TJanelaProgresso::iniciar(const TCores& cores, QWidget* sobre) {
+void TJanelaCalcular::iniciar(const TCores& cores, QWidget* sobre) {
+  regras_.iniciar();
   const QColor fundo = corQt(cores.corFundo);
   banner_->clear();
   pintarFundo(banner_, fundo, Qt::black);
   pintarFundo(log_, fundo, corQt(cores.corTexto));
   log_->clear();
   linhas_ = 0;
-  voltar_->setEnabled(false);
-  emExecucao_ = true;
-  fechamentoPedido_ = false;
+  voltar_->setEnabled(regras_.voltarHabilitado);
 
   // Centred on the screen of the window it belongs to, and kept in front of it.
   QScreen* tela = sobre ? sobre->screen() : QGuiApplication::primaryScreen();
@@ -85,7 +84,7 @@ void TJanelaProgresso::iniciar(const TCores& cores, QWidget* sobre) {
   activateWindow();
 }
 
-void TJanelaProgresso::registrar(const std::string& linha) {
+void TJanelaCalcular::registrar(const std::string& linha) {
   QTextCursor cursor(log_->document());
   cursor.movePosition(QTextCursor::End);
   if (linhas_ > 0) cursor.insertBlock();
@@ -93,7 +92,7 @@ void TJanelaProgresso::registrar(const std::string& linha) {
   ++linhas_;
 }
 
-void TJanelaProgresso::repintar() {
+void TJanelaCalcular::repintar() {
   log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
   repaint();
   // Lets the window system show what was painted; the person's keys and
@@ -101,32 +100,28 @@ void TJanelaProgresso::repintar() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TJanelaProgresso::concluir(const std::string& banner, bool interrompido) {
-  sucesso_ = !interrompido;
-  banner_->setText(qs(banner));
+void TJanelaCalcular::concluir(const std::string& banner, bool interrompido) {
+  regras_.terminar(interrompido, banner);
+  banner_->setText(qs(regras_.faixa));
   QPalette p = banner_->palette();
-  // Pure red, and the dark green of the 16-colour palette.
-  p.setColor(QPalette::WindowText, interrompido ? QColor(255, 0, 0) : QColor(0, 128, 0));
+  p.setColor(QPalette::WindowText, corQt(regras_.corFaixa));
   banner_->setPalette(p);
   repintar();
-  emExecucao_ = false;
-  voltar_->setEnabled(true);
+  voltar_->setEnabled(regras_.voltarHabilitado);
   voltar_->setFocus();
 }
 
-QString TJanelaProgresso::textoLog() const { return log_->toPlainText(); }
-QString TJanelaProgresso::textoBanner() const { return banner_->text(); }
-QColor TJanelaProgresso::corBanner() const {
+QString TJanelaCalcular::textoLog() const { return log_->toPlainText(); }
+QString TJanelaCalcular::textoBanner() const { return banner_->text(); }
+QColor TJanelaCalcular::corBanner() const {
   return banner_->palette().color(QPalette::WindowText);
 }
 
-void TJanelaProgresso::pedirFechamento() {
-  if (emExecucao_) return;
-  fechamentoPedido_ = true;
-  close();
+void TJanelaCalcular::pedirFechamento() {
+  if (regras_.pedirFechamento()) close();
 }
 
-void TJanelaProgresso::keyPressEvent(QKeyEvent* evento) {
+void TJanelaCalcular::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
     pedirFechamento();
     return;
@@ -134,21 +129,18 @@ void TJanelaProgresso::keyPressEvent(QKeyEvent* evento) {
   QWidget::keyPressEvent(evento);
 }
 
-void TJanelaProgresso::closeEvent(QCloseEvent* evento) {
-  // A close by the window manager (its Alt+F4) is the person's request too;
-  // during the run it is refused.
-  if (evento->spontaneous()) {
-    if (emExecucao_) {
-      evento->ignore();
-      return;
-    }
-    fechamentoPedido_ = true;
+void TJanelaCalcular::closeEvent(QCloseEvent* evento) {
+  // A close by the window manager (its own Alt+F4) is the person's request
+  // too, refused while the run goes on.
+  if (evento->spontaneous() && !regras_.pedirFechamento()) {
+    evento->ignore();
+    return;
   }
   evento->accept();
-  if (!fechamentoPedido_) return;
-  fechamentoPedido_ = false;
-  voltar_->setEnabled(false);
-  emit fechadoPeloUsuario(sucesso_);
+  if (const std::optional<bool> sucesso = regras_.aoFechar()) {
+    voltar_->setEnabled(false);
+    emit fechadoPeloUsuario(*sucesso);
+  }
 }
 
 }  // namespace galeria::ui

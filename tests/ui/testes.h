@@ -1,0 +1,13 @@
+#pragma once
+// The test classes of the front end, run one after the other by principal.cpp.
+#include <QObject>
+#include <memory>
+
+namespace galeria::ui::teste {
+
+std::unique_ptr<QObject> criarTesteCaixas();
+std::unique_ptr<QObject> criarTesteDialogoGeometria();
+std::unique_ptr<QObject> criarTesteJanelaPrincipal();
+std::unique_ptr<QObject> criarTesteAlteracoes();
+
+}  // namespace galeria::ui::teste
