@@ -1,0 +1,92 @@
+#pragma once
+// The commands of the main window: each has one tool button and one menu item
+// that always act alike and are enabled together. The tool bar and the menus
+// are built from these tables.
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace galeria {
+
+// In the order of the tool bar (and of the items within each menu).
+enum class TComando {
+  Novo,
+  Abrir,
+  Salvar,
+  Sair,
+  Calculadora,
+  Cores,
+  Fabricante,
+  Obra,
+  Cliente,
+  Cadastro,
+  Geometria,
+  Instalacao,
+  Sobrecarga,
+  Armadura,
+  Criterio,
+  Calcular,
+  Deslocamentos,
+  Normal,
+  Cortante,
+  Momento,
+  Envoltoria,
+  Resumo,
+  Custo,
+  Relatorio,
+  Autores,
+};
+inline constexpr int nComandos = 25;
+
+enum class TMenu { Arquivo, Opcoes, Dados, Parametros, Graficos, Resultados, Sobre };
+inline constexpr int nMenus = 7;
+
+// Which rule of the workflow enables a command.
+enum class TGrupoComando {
+  SempreDisponivel,  // needs no project data
+  Parametros,        // needs a confirmed geometry ("Salvar" among them)
+  Calcular,
+  Graficos,
+  Resumo,
+  Saidas,  // "Custo", "Relatório"
+};
+
+struct TDescricaoComando {
+  TComando comando;
+  std::string_view botao;     // the tool button's name
+  std::string_view dica;      // its hint
+  std::string_view itemMenu;  // the menu item's caption
+  TMenu menu;
+  TGrupoComando grupo;
+  std::string_view atalho;  // key sequence of the menu item, "" for none
+};
+
+const std::array<TDescricaoComando, nComandos>& tabelaComandos();
+const TDescricaoComando& descricao(TComando c);
+std::optional<TComando> comandoDoBotao(std::string_view botao);
+
+// The tool bar from left to right; an empty entry is a separator.
+const std::vector<std::optional<TComando>>& barraFerramentas();
+
+// "Arquivo", "Opções", "Dados", "Parâmetros", "Gráficos", "Resultados", "Sobre".
+std::string_view tituloMenu(TMenu m);
+// The menus in the menu bar's order, each with its items in order.
+struct TMenuPrincipal {
+  TMenu menu;
+  std::vector<TComando> itens;
+};
+const std::vector<TMenuPrincipal>& menusPrincipais();
+
+// The five charts of the main window: their buttons act as a radio group.
+enum class TGrafico { Deslocamentos, Normal, Cortante, Momento, Envoltoria };
+inline constexpr int nGraficos = 5;
+TComando comandoDoGrafico(TGrafico g);
+std::optional<TGrafico> graficoDoComando(TComando c);
+// The chart title line: "DESLOCAMENTOS", "FORÇA NORMAL", ...
+std::string_view tituloGrafico(TGrafico g);
+
+// The four lifting charts of the installation dialog, also a radio group.
+enum class TGraficoIcamento { Deslocamentos, Normal, Cortante, Momento };
+
+}  // namespace galeria
