@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "forms/textos_janela.h"
 #include "ui/painel.h"
 #include "ui/texto_qt.h"
 
@@ -73,18 +74,16 @@ void TAreaDesenho::montarColunaCarregamentos() {
   colunaCarregamentos_->setObjectName(QStringLiteral("colunaCarregamentos"));
   caixaCarregamentos_ = caixaColuna(colunaCarregamentos_, QStringLiteral("caixaCarregamentos"));
   auto* coluna = new QVBoxLayout(caixaCarregamentos_);
-  rotuloGraficos_ = rotulo(caixaCarregamentos_, QStringLiteral("Gráficos"), true, true);
+  rotuloGraficos_ = rotulo(caixaCarregamentos_, qs(tituloColunaCarregamentos), true, true);
   rotuloGraficos_->setObjectName(QStringLiteral("rotuloGraficos"));
   colorir(rotuloGraficos_, QColor(0, 0, 255));
-  rotuloCarregamentos_ = rotulo(caixaCarregamentos_, QStringLiteral("Carregamentos"), true);
+  rotuloCarregamentos_ = rotulo(caixaCarregamentos_, qs(rotuloCarregamentos), true);
   rotuloCarregamentos_->setObjectName(QStringLiteral("rotuloCarregamentos"));
   coluna->addWidget(rotuloGraficos_);
   coluna->addWidget(rotuloCarregamentos_);
-  const std::array<QString, 3> nomes = {QStringLiteral("Vmax e Hmin"),
-                                        QStringLiteral("Vmin e Hmax"),
-                                        QStringLiteral("Vmax e Hmax")};
   for (int k = 1; k <= 3; ++k) {
-    auto* c = new QCheckBox(nomes[static_cast<size_t>(k - 1)], caixaCarregamentos_);
+    auto* c = new QCheckBox(qs(caixasCarregamento[static_cast<size_t>(k - 1)]),
+                            caixaCarregamentos_);
     c->setObjectName(QStringLiteral("carregamento%1").arg(k));
     c->setChecked(true);
     c->setEnabled(false);
@@ -128,23 +127,17 @@ void TAreaDesenho::montarColunaMaximos() {
   caixaMaximos_ = caixaColuna(colunaMaximos_, QStringLiteral("caixaMaximos"));
   auto* coluna = new QVBoxLayout(caixaMaximos_);
   coluna->setSpacing(1);
-  rotulosMaximos_[0] = rotulo(caixaMaximos_, QStringLiteral("Esforços Máximos"), true, true);
+  rotulosMaximos_[0] = rotulo(caixaMaximos_, qs(tituloColunaMaximos), true, true);
   rotulosMaximos_[0]->setObjectName(QStringLiteral("rotuloEsforcosMaximos"));
   colorir(rotulosMaximos_[0], QColor(0, 0, 255));
   coluna->addWidget(rotulosMaximos_[0]);
-  const std::array<QString, 4> legendas = {
-      QStringLiteral("Base"), QStringLiteral("Flanco Direito"), QStringLiteral("Coroamento"),
-      QStringLiteral("Flanco Esquerdo")};
-  const std::array<QString, 4> nomes = {QStringLiteral("bas"), QStringLiteral("flad"),
-                                        QStringLiteral("cor"), QStringLiteral("flae")};
-  for (size_t i = 0; i < legendas.size(); ++i) {
-    rotulosMaximos_[i + 1] = rotulo(caixaMaximos_, legendas[i], true);
-    rotulosMaximos_[i + 1]->setObjectName(QStringLiteral("rotulo_") + nomes[i]);
+  for (size_t i = 0; i < rotulosMaximos.size(); ++i) {
+    rotulosMaximos_[i + 1] = rotulo(caixaMaximos_, qs(rotulosMaximos[i]), true);
     coluna->addWidget(rotulosMaximos_[i + 1]);
+    // The external line in blue, the internal one in red.
     for (size_t lado = 0; lado < 2; ++lado) {
       QLabel* v = rotulo(caixaMaximos_, QString(), false);
-      v->setObjectName(QStringLiteral("P") + nomes[i] + (lado == 0 ? QStringLiteral("_ext")
-                                                                   : QStringLiteral("_int")));
+      v->setObjectName(qs(paineisValoresMaximos[2 * i + lado]));
       colorir(v, lado == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
       valoresMaximos_[2 * i + lado] = v;
       coluna->addWidget(v);

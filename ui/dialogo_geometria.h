@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace galeria::ui {
 
@@ -46,8 +47,8 @@ class TDialogoGeometria : public QDialog {
   void keyPressEvent(QKeyEvent* evento) override;
 
  private:
-  void montarTopo(class QVBoxLayout* raiz);
-  void montarDimensoes(class QVBoxLayout* raiz);
+  void montarTopo(QVBoxLayout* raiz);
+  void montarDimensoes(QVBoxLayout* raiz);
   void aplicarAparencia();
   void paraWidgets();
   void dosWidgets();

@@ -5,14 +5,16 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include "forms/textos_janela.h"
 #include "ui/figuras.h"
+#include "ui/texto_qt.h"
 
 namespace galeria::ui {
 
 namespace {
 
-constexpr int largura = 477;
-constexpr int altura = 286;
+constexpr int largura = larguraAbertura;
+constexpr int altura = alturaAbertura;
 
 QLabel* figura(QWidget* pai, const std::filesystem::path& pasta, const char* nome,
                const QRect& lugar) {
@@ -54,21 +56,19 @@ TJanelaAbertura::TJanelaAbertura(const std::filesystem::path& pastaPrograma)
   setPalette(fundo);
   setAutoFillBackground(true);
 
-  figura(this, pastaPrograma, "Orvel.bmp", QRect(12, 10, 140, 70));
-  figura(this, pastaPrograma, "Sindar.bmp", QRect(largura - 152, 10, 140, 70));
-  figura(this, pastaPrograma, "gal.bmp", QRect(12, 92, 150, 130));
+  // Orvel and Sindar at the top corners, the culvert on the left.
+  figura(this, pastaPrograma, figurasAbertura[0], QRect(12, 10, 140, 70));
+  figura(this, pastaPrograma, figurasAbertura[1], QRect(largura - 152, 10, 140, 70));
+  figura(this, pastaPrograma, figurasAbertura[2], QRect(12, 92, 150, 130));
 
   const QColor verde(0, 128, 0);
-  rotulo(this, QStringLiteral("Programa para cálculo de esforços e"), QRect(168, 100, 300, 24),
-         verde, true, 12);
-  rotulo(this, QStringLiteral("dimensionamento de galerias"), QRect(168, 124, 300, 24), verde,
-         true, 12);
-  rotulo(this, QStringLiteral("Carregando..."), QRect(168, 168, 300, 20), QColor(255, 0, 0),
-         false, 10);
-  rotulo(this, QStringLiteral("Versão 2.1"), QRect(168, 194, 300, 20), Qt::black, false, 9);
+  rotulo(this, qs(tituloAbertura[0]), QRect(168, 100, 300, 24), verde, true, 12);
+  rotulo(this, qs(tituloAbertura[1]), QRect(168, 124, 300, 24), verde, true, 12);
+  rotulo(this, qs(carregandoAbertura), QRect(168, 168, 300, 20), QColor(255, 0, 0), false, 10);
+  rotulo(this, qs(versaoAbertura), QRect(168, 194, 300, 20), Qt::black, false, 9);
 
   barra_ = new QProgressBar(this);
-  barra_->setRange(0, 100);
+  barra_->setRange(0, maximoBarraAbertura);
   barra_->setValue(0);
   barra_->setTextVisible(false);
   barra_->setGeometry(12, altura - 40, largura - 24, 20);
@@ -78,8 +78,8 @@ TJanelaAbertura::TJanelaAbertura(const std::filesystem::path& pastaPrograma)
 }
 
 void TJanelaAbertura::executar() {
-  for (int passo = 1; passo <= 150; ++passo) {
-    barra_->setValue(std::min(passo, 100));
+  for (int passo = 1; passo <= passosAbertura; ++passo) {
+    barra_->setValue(std::min(passo, maximoBarraAbertura));
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }

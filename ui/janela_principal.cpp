@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "forms/textos_janela.h"
 #include "ui/area_desenho.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/icones.h"
@@ -17,9 +18,6 @@
 #include "ui/texto_qt.h"
 
 namespace galeria::ui {
-
-inline const char* const tituloJanelaPrincipal =
-    "Programa para cálculo de esforços e dimensionamento de galerias.";
 
 TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma,
                                    TConfiguracao configuracao, TInteracao* interacao)

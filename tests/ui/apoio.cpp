@@ -61,7 +61,7 @@ TJanelaTeste::TJanelaTeste() {
   janela = std::make_unique<TJanelaPrincipal>(
       instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);
   janela->showMaximized();
-  QTest::qWaitForWindowExposed(janela.get());
+  if (!QTest::qWaitForWindowExposed(janela.get())) qWarning("main window not exposed");
 }
 
 void TJanelaTeste::voltar() {
