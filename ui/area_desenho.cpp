@@ -82,14 +82,13 @@ void TAreaDesenho::montarColunaCarregamentos() {
   coluna->addWidget(rotuloGraficos_);
   coluna->addWidget(rotuloCarregamentos_);
   for (int k = 1; k <= 3; ++k) {
-    auto* c = new QCheckBox(qs(caixasCarregamento[static_cast<size_t>(k - 1)]),
-                            caixaCarregamentos_);
+    auto* c =
+        new QCheckBox(qs(caixasCarregamento[static_cast<size_t>(k - 1)]), caixaCarregamentos_);
     c->setObjectName(QStringLiteral("carregamento%1").arg(k));
     c->setChecked(true);
     c->setEnabled(false);
-    connect(c, &QCheckBox::clicked, this, [this, k](bool marcado) {
-      emit carregamentoAlterado(k, marcado);
-    });
+    connect(c, &QCheckBox::clicked, this,
+            [this, k](bool marcado) { emit carregamentoAlterado(k, marcado); });
     carregamentos_[static_cast<size_t>(k - 1)] = c;
     coluna->addWidget(linhaFina(caixaCarregamentos_));
     coluna->addWidget(c);

@@ -33,9 +33,7 @@ class TAreaDesenho : public QWidget {
   TPainel* painelMalha() const { return malha_; }
   TPainel* painelGrafico() const { return grafico_; }
   // The drawing surface inside a side panel's bevel.
-  TPainel* painelLateral(TPainelLateral p) const {
-    return superficies_[static_cast<size_t>(p)];
-  }
+  TPainel* painelLateral(TPainelLateral p) const { return superficies_[static_cast<size_t>(p)]; }
   QFrame* molduraLateral(TPainelLateral p) const { return molduras_[static_cast<size_t>(p)]; }
   QCheckBox* caixaCarregamento(int k) const { return carregamentos_[static_cast<size_t>(k - 1)]; }
   QLabel* tituloGrafico() const { return titulo_; }

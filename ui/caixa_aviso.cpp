@@ -85,8 +85,11 @@ void TCaixaAviso::keyPressEvent(QKeyEvent* evento) {
   switch (evento->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: evento->accept(); return;
-    default: QDialog::keyPressEvent(evento);
+    case Qt::Key_Enter:
+      evento->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(evento);
   }
 }
 

@@ -61,10 +61,17 @@ void TCaixaNumerica::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   switch (evento->key()) {
-    case Qt::Key_Backspace: teclar(teclaRetrocesso); evento->accept(); return;
+    case Qt::Key_Backspace:
+      teclar(teclaRetrocesso);
+      evento->accept();
+      return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: teclar(teclaEnter); evento->accept(); return;
-    default: break;
+    case Qt::Key_Enter:
+      teclar(teclaEnter);
+      evento->accept();
+      return;
+    default:
+      break;
   }
   const QString texto = evento->text();
   const bool comando = evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);

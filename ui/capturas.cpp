@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include "ui/dialogo_geometria.h"
-#include "ui/janela_principal.h"
 #include "ui/janela_calcular.h"
+#include "ui/janela_principal.h"
 
 namespace galeria::ui {
 

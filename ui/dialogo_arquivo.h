@@ -8,7 +8,8 @@
 namespace galeria::ui {
 
 // The filter text as the person sees it; the blanks belong to it.
-inline const char* const filtroProjetos = "Programa para dimensionamento de galerias           *.gal";
+inline const char* const filtroProjetos =
+    "Programa para dimensionamento de galerias           *.gal";
 
 // A dialog set up for opening or saving a project, not yet shown.
 QFileDialog* criarDialogoProjeto(QWidget* pai, const std::filesystem::path& pasta, bool salvar);

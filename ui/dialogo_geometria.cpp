@@ -145,9 +145,9 @@ void TDialogoGeometria::montarDimensoes(QVBoxLayout* raiz) {
 void TDialogoGeometria::aplicarAparencia() {
   const TAparenciaGeometria a = aparenciaGeometria(form_.campos.secaoConstante);
   const QPixmap p = carregarFigura(pastaPrograma_, a.figura);
-  figura_->setPixmap(p.isNull() ? QPixmap()
-                                : p.scaled(tamanhoFigura, Qt::KeepAspectRatio,
-                                           Qt::SmoothTransformation));
+  figura_->setPixmap(p.isNull()
+                         ? QPixmap()
+                         : p.scaled(tamanhoFigura, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   figura_->setProperty("arquivo", qs(a.figura));
   for (size_t k = 0; k < a.caixas.size(); ++k) {
     const TRotuloCaixaGeometria& r = a.caixas[k];
@@ -229,8 +229,11 @@ void TDialogoGeometria::keyPressEvent(QKeyEvent* evento) {
   switch (evento->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: evento->accept(); return;
-    default: QDialog::keyPressEvent(evento);
+    case Qt::Key_Enter:
+      evento->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(evento);
   }
 }
 

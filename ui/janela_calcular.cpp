@@ -113,9 +113,7 @@ void TJanelaCalcular::concluir(const std::string& banner, bool interrompido) {
 
 QString TJanelaCalcular::textoLog() const { return log_->toPlainText(); }
 QString TJanelaCalcular::textoBanner() const { return banner_->text(); }
-QColor TJanelaCalcular::corBanner() const {
-  return banner_->palette().color(QPalette::WindowText);
-}
+QColor TJanelaCalcular::corBanner() const { return banner_->palette().color(QPalette::WindowText); }
 
 void TJanelaCalcular::pedirFechamento() {
   if (regras_.pedirFechamento()) close();

@@ -24,17 +24,16 @@ TJanelaCreditos::TJanelaCreditos(QWidget* pai) : QDialog(pai) {
   titulo->setPalette(p);
 
   auto* texto = new QLabel(
-      QStringLiteral(
-          "Versão 2.1\n\n"
-          "Galerias celulares pré-moldadas de concreto armado:\n"
-          "pórtico fechado sobre base elástica, cargas de terra, água,\n"
-          "peso próprio e sobrecarga rodoviária com arqueamento do solo,\n"
-          "estados limites último e de serviço, içamento, envoltória de esforços,\n"
-          "dimensionamento das armaduras (telas soldadas e barras),\n"
-          "verificações de cortante, fadiga e fissuração, quantitativos e custo.\n\n"
-          "Escrito em C++20 com Qt %1.\n"
-          "O cálculo não substitui a responsabilidade técnica do engenheiro\n"
-          "que assina o projeto.")
+      QStringLiteral("Versão 2.1\n\n"
+                     "Galerias celulares pré-moldadas de concreto armado:\n"
+                     "pórtico fechado sobre base elástica, cargas de terra, água,\n"
+                     "peso próprio e sobrecarga rodoviária com arqueamento do solo,\n"
+                     "estados limites último e de serviço, içamento, envoltória de esforços,\n"
+                     "dimensionamento das armaduras (telas soldadas e barras),\n"
+                     "verificações de cortante, fadiga e fissuração, quantitativos e custo.\n\n"
+                     "Escrito em C++20 com Qt %1.\n"
+                     "O cálculo não substitui a responsabilidade técnica do engenheiro\n"
+                     "que assina o projeto.")
           .arg(QString::fromLatin1(qVersion())),
       this);
   texto->setObjectName(QStringLiteral("texto"));

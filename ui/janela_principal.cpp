@@ -19,8 +19,8 @@
 
 namespace galeria::ui {
 
-TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma,
-                                   TConfiguracao configuracao, TInteracao* interacao)
+TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfiguracao configuracao,
+                                   TInteracao* interacao)
     : pastaPrograma_(std::move(pastaPrograma)),
       documento_(std::move(configuracao)),
       interacaoPropria_(interacao ? nullptr : std::make_unique<TInteracaoTela>()),

@@ -8,9 +8,9 @@
 #include "ui/calculadora.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/interacao.h"
+#include "ui/janela_calcular.h"
 #include "ui/janela_creditos.h"
 #include "ui/janela_principal.h"
-#include "ui/janela_calcular.h"
 #include "ui/texto_qt.h"
 
 namespace galeria::ui {
@@ -53,15 +53,33 @@ void TJanelaPrincipal::executar(TComando c) {
     return;
   }
   switch (c) {
-    case TComando::Novo: novo(); break;
-    case TComando::Abrir: abrir(); break;
-    case TComando::Salvar: salvar(); break;
-    case TComando::Sair: close(); break;
-    case TComando::Calculadora: calculadora(); break;
-    case TComando::Geometria: geometria(); break;
-    case TComando::Calcular: calcular(); break;
-    case TComando::Autores: autores(); break;
-    default: indisponivel(); break;
+    case TComando::Novo:
+      novo();
+      break;
+    case TComando::Abrir:
+      abrir();
+      break;
+    case TComando::Salvar:
+      salvar();
+      break;
+    case TComando::Sair:
+      close();
+      break;
+    case TComando::Calculadora:
+      calculadora();
+      break;
+    case TComando::Geometria:
+      geometria();
+      break;
+    case TComando::Calcular:
+      calcular();
+      break;
+    case TComando::Autores:
+      autores();
+      break;
+    default:
+      indisponivel();
+      break;
   }
 }
 
@@ -70,8 +88,10 @@ bool TJanelaPrincipal::podeDescartarProjeto() {
   std::optional<TSalvamento> salvamento;
   for (;;) {
     switch (passoDescarte(documento_.alterado(), resposta, salvamento)) {
-      case TPassoDescarte::Prosseguir: return true;
-      case TPassoDescarte::Ficar: return false;
+      case TPassoDescarte::Prosseguir:
+        return true;
+      case TPassoDescarte::Ficar:
+        return false;
       case TPassoDescarte::Perguntar:
         resposta = interacao_.perguntar(this, perguntaSalvarAlteracoes());
         break;

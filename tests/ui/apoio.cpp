@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "project/configuracao.h"
+#include "ui/caixa_numerica.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/janela_calcular.h"
 
@@ -68,9 +69,16 @@ void TJanelaTeste::voltar() {
   QTest::mouseClick(janela->janelaCalcular()->botaoVoltar(), Qt::LeftButton);
 }
 
-void TJanelaTeste::confirmarGeometria() {
+void TJanelaTeste::confirmarGeometria(const QString& larguraLivre) {
   TDialogoGeometria* d = janela->dialogoGeometria();
-  QTimer::singleShot(0, d, [d] {
+  QTimer::singleShot(0, d, [d, larguraLivre] {
+    if (!larguraLivre.isEmpty()) {
+      TCaixaNumerica* bl = d->caixa(TCaixaGeometria::bl);
+      bl->setFocus();
+      bl->selectAll();
+      QTest::keyClick(bl, Qt::Key_Backspace);
+      QTest::keyClicks(bl, larguraLivre);
+    }
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Confirma")), Qt::LeftButton);
   });
   janela->acao(TComando::Geometria)->trigger();

@@ -57,8 +57,9 @@ struct TJanelaTeste {
   TJanelaTeste();
   // "Voltar" of the progress window, as the person presses it.
   void voltar();
-  // The geometry dialog confirmed as it opens, through its "Confirma" button.
-  void confirmarGeometria();
+  // The geometry dialog confirmed through its "Confirma" button, with the
+  // clear span typed first when one is given.
+  void confirmarGeometria(const QString& larguraLivre = {});
 };
 
 }  // namespace galeria::ui::teste

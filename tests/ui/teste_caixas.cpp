@@ -130,14 +130,20 @@ class TesteCaixas : public QObject {
     QTest::addColumn<QString>("projeto");
     QTest::addColumn<QString>("pasta");
     QTest::addColumn<bool>("erro");
-    QTest::newRow("nenhum") << QStringList{} << "" << "" << false;
-    QTest::newRow("projeto") << QStringList{"a.gal"} << "a.gal" << "" << false;
-    QTest::newRow("pasta separada") << QStringList{"--pasta", "/x", "a.gal"} << "a.gal" << "/x"
-                                    << false;
-    QTest::newRow("pasta com igual") << QStringList{"--pasta=/x"} << "" << "/x" << false;
-    QTest::newRow("pasta sem valor") << QStringList{"--pasta"} << "" << "" << true;
-    QTest::newRow("dois projetos") << QStringList{"a.gal", "b.gal"} << "" << "" << true;
-    QTest::newRow("opção desconhecida") << QStringList{"--custo"} << "" << "" << true;
+    QTest::newRow("nenhum") << QStringList{} << ""
+                            << "" << false;
+    QTest::newRow("projeto") << QStringList{"a.gal"} << "a.gal"
+                             << "" << false;
+    QTest::newRow("pasta separada") << QStringList{"--pasta", "/x", "a.gal"} << "a.gal"
+                                    << "/x" << false;
+    QTest::newRow("pasta com igual") << QStringList{"--pasta=/x"} << ""
+                                     << "/x" << false;
+    QTest::newRow("pasta sem valor") << QStringList{"--pasta"} << ""
+                                     << "" << true;
+    QTest::newRow("dois projetos") << QStringList{"a.gal", "b.gal"} << ""
+                                   << "" << true;
+    QTest::newRow("opção desconhecida") << QStringList{"--custo"} << ""
+                                        << "" << true;
   }
   void argumentos() {
     QFETCH(QStringList, argumentos);

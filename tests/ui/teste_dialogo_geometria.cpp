@@ -84,8 +84,8 @@ class TesteDialogoGeometria : public QObject {
     QCOMPARE(t.interacao.avisos.size(), size_t{1});
     QCOMPARE(t.interacao.avisos[0],
              std::vector<std::string>{"Entre com um valor para a altura livre."});
-    QCOMPARE(depoisDeCancelar, QString::fromStdString(
-                                   t.janela->documento().projeto().Geometria.hl.texto));
+    QCOMPARE(depoisDeCancelar,
+             QString::fromStdString(t.janela->documento().projeto().Geometria.hl.texto));
     QCOMPARE(t.janela->estado().estado(), TEstadoPrincipal::SemGeometria);
     QCOMPARE(t.janela->documento().sessao().analise.modelo.nNos, 0);
   }
@@ -93,11 +93,16 @@ class TesteDialogoGeometria : public QObject {
   void caixaNumericaFiltraAsTeclas_data() {
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("ponto vira vírgula") << "2.2" << "2,2";
-    QTest::newRow("uma vírgula só") << "1,2,3" << "1,23";
-    QTest::newRow("ponto depois de vírgula") << "1,2.3" << "1,23";
-    QTest::newRow("sem sinal") << "-5" << "5";
-    QTest::newRow("sem letras nem espaços") << "a1 b2" << "12";
+    QTest::newRow("ponto vira vírgula") << "2.2"
+                                        << "2,2";
+    QTest::newRow("uma vírgula só") << "1,2,3"
+                                    << "1,23";
+    QTest::newRow("ponto depois de vírgula") << "1,2.3"
+                                             << "1,23";
+    QTest::newRow("sem sinal") << "-5"
+                               << "5";
+    QTest::newRow("sem letras nem espaços") << "a1 b2"
+                                            << "12";
   }
   void caixaNumericaFiltraAsTeclas() {
     QFETCH(QString, teclas);
