@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "forms/textos_janela.h"
@@ -55,10 +56,6 @@ QFrame* caixaColuna(QWidget* pai, const QString& nome) {
 
 TAreaDesenho::TAreaDesenho(QWidget* pai) : QWidget(pai) {
   setObjectName(QStringLiteral("areaDesenho"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
 
   secao_ = new TPainel(this);
   secao_->setObjectName(QStringLiteral("PainelSecao"));
@@ -191,6 +188,12 @@ void TAreaDesenho::aplicarCores(const TCores& cores) {
   t.setColor(QPalette::Window, fundo);
   t.setColor(QPalette::WindowText, corQt(cores.corTexto));
   titulo_->setPalette(t);
+}
+
+void TAreaDesenho::paintEvent(QPaintEvent*) {
+  // Black around the panes; painted rather than set in the palette, which
+  // the two boxes would inherit.
+  QPainter(this).fillRect(rect(), Qt::black);
 }
 
 void TAreaDesenho::resizeEvent(QResizeEvent* evento) {

@@ -45,6 +45,7 @@ class TAreaDesenho : public QWidget {
   void redimensionada();
 
  protected:
+  void paintEvent(QPaintEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
 
  private:

@@ -27,6 +27,9 @@ TCaixaAviso::TCaixaAviso(QWidget* pai, const TPergunta& pergunta) : QDialog(pai)
 void TCaixaAviso::montar(const std::vector<std::string>& linhas,
                          const std::vector<TBotao>& botoes) {
   setWindowTitle(qs(tituloAviso));
+  // A title and a close button only: no minimize or maximize.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setObjectName(QStringLiteral("Aviso"));
   setModal(true);
 

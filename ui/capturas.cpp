@@ -1,6 +1,7 @@
 #include "ui/capturas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/caixa_aviso.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
@@ -52,6 +54,14 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
         j->janelaCalcular()->botaoVoltar()->click();
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
+          // The calculated project holds a reinforcement choice not yet
+          // saved: the question comes, and is answered "Não".
+          QTimer::singleShot(pausa, j, [pasta] {
+            if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
+              capturar(caixa, pasta, QStringLiteral("6-pergunta"));
+              if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
+            }
+          });
           j->close();
         });
       });

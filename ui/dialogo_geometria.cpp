@@ -56,6 +56,9 @@ TDialogoGeometria::TDialogoGeometria(QWidget* pai, std::filesystem::path pastaPr
     : QDialog(pai), pastaPrograma_(std::move(pastaPrograma)), interacao_(interacao) {
   setObjectName(QStringLiteral("TFgeometria"));
   setWindowTitle(qs(tituloGeometria));
+  // A title and a close button only: no minimize or maximize.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setModal(true);
 
   auto* raiz = new QVBoxLayout(this);
@@ -71,6 +74,9 @@ TDialogoGeometria::TDialogoGeometria(QWidget* pai, std::filesystem::path pastaPr
   linhaBotoes->addWidget(confirma);
   linhaBotoes->addWidget(cancela);
   raiz->addLayout(linhaBotoes);
+
+  // The dialog keeps the size its contents ask for.
+  raiz->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(sim_, &QRadioButton::toggled, this, [this] {
     form_.campos.secaoConstante = sim_->isChecked();
@@ -136,6 +142,7 @@ void TDialogoGeometria::montarDimensoes(QVBoxLayout* raiz) {
     grade->addWidget(caixas_[k], i, 1);
     grade->addWidget(descricoes_[k], i, 2);
   }
+  grade->setColumnStretch(2, 1);
   auto* linha = new QHBoxLayout(grupo);
   linha->addWidget(figura_);
   linha->addLayout(grade, 1);

@@ -1,9 +1,11 @@
 #include "ui/janela_abertura.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "forms/textos_janela.h"
 #include "ui/figuras.h"
@@ -59,13 +61,14 @@ TJanelaAbertura::TJanelaAbertura(const std::filesystem::path& pastaPrograma)
   // Orvel and Sindar at the top corners, the culvert on the left.
   figura(this, pastaPrograma, figurasAbertura[0], QRect(12, 10, 140, 70));
   figura(this, pastaPrograma, figurasAbertura[1], QRect(largura - 152, 10, 140, 70));
-  figura(this, pastaPrograma, figurasAbertura[2], QRect(12, 92, 150, 130));
+  figura(this, pastaPrograma, figurasAbertura[2], QRect(12, 92, 130, 130));
 
   const QColor verde(0, 128, 0);
-  rotulo(this, qs(tituloAbertura[0]), QRect(168, 100, 300, 24), verde, true, 12);
-  rotulo(this, qs(tituloAbertura[1]), QRect(168, 124, 300, 24), verde, true, 12);
-  rotulo(this, qs(carregandoAbertura), QRect(168, 168, 300, 20), QColor(255, 0, 0), false, 10);
-  rotulo(this, qs(versaoAbertura), QRect(168, 194, 300, 20), Qt::black, false, 9);
+  const int x = 148, w = largura - x - 8;
+  rotulo(this, qs(tituloAbertura[0]), QRect(x, 100, w, 24), verde, true, 11);
+  rotulo(this, qs(tituloAbertura[1]), QRect(x, 124, w, 24), verde, true, 11);
+  rotulo(this, qs(carregandoAbertura), QRect(x, 168, w, 20), QColor(255, 0, 0), false, 10);
+  rotulo(this, qs(versaoAbertura), QRect(x, 194, w, 20), Qt::black, false, 9);
 
   barra_ = new QProgressBar(this);
   barra_->setRange(0, maximoBarraAbertura);
@@ -78,6 +81,12 @@ TJanelaAbertura::TJanelaAbertura(const std::filesystem::path& pastaPrograma)
 }
 
 void TJanelaAbertura::executar() {
+  // The screen shows the window only once the window system has mapped it;
+  // the steps before that would run unseen.
+  QElapsedTimer espera;
+  espera.start();
+  while (!(windowHandle() && windowHandle()->isExposed()) && espera.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   for (int passo = 1; passo <= passosAbertura; ++passo) {
     barra_->setValue(std::min(passo, maximoBarraAbertura));
     repaint();
