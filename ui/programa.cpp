@@ -50,11 +50,10 @@ void avisarFaltaDeArquivo(const std::string& mensagem) {
 
 }  // namespace
 
-int executarPrograma(QApplication& aplicacao) {
+int executarPrograma(const QStringList& argumentos) {
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   std::vector<std::string> args;
-  const QStringList argumentos = aplicacao.arguments();
-  for (qsizetype i = 1; i < argumentos.size(); ++i) args.push_back(ss(argumentos[i]));
+  for (const QString& a : argumentos) args.push_back(ss(a));
   const TArgumentos a = lerArgumentos(args);
   if (!a.erro.empty()) {
     std::cerr << a.erro << "\n" << usoGaleria;
@@ -83,7 +82,7 @@ int executarPrograma(QApplication& aplicacao) {
   });
   if (const QString capturas = pastaCapturas(); !capturas.isEmpty())
     agendarCapturas(janela, capturas);
-  return aplicacao.exec();
+  return QApplication::exec();
 }
 
 }  // namespace galeria::ui

@@ -2,11 +2,13 @@
 // The desktop program from start to end: the command line, the installation
 // folder, the start-up screen, the configuration check and reading, the
 // maximized main window and the project named on the command line.
-class QApplication;
+#include <QStringList>
 
 namespace galeria::ui {
 
-// Returns the program's exit status.
-int executarPrograma(QApplication& aplicacao);
+// With the application object already made; `argumentos` are those after the
+// program's name. Returns the program's exit status: 0 after a normal close,
+// 1 when the configuration check ended the program, 2 on a usage error.
+int executarPrograma(const QStringList& argumentos);
 
 }  // namespace galeria::ui

@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
-  return galeria::ui::executarPrograma(aplicacao);
+  return galeria::ui::executarPrograma(aplicacao.arguments().mid(1));
 }

@@ -9,5 +9,6 @@ std::unique_ptr<QObject> criarTesteCaixas();
 std::unique_ptr<QObject> criarTesteDialogoGeometria();
 std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
+std::unique_ptr<QObject> criarTestePrograma();
 
 }  // namespace galeria::ui::teste
