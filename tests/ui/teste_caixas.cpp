@@ -1,13 +1,21 @@
 // The warning box, the progress window and the command line.
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <memory>
 
 #include "testes.h"
 #include "ui/caixa_aviso.h"
+#include "ui/dialogo_arquivo.h"
 #include "ui/inicio.h"
 #include "ui/janela_calcular.h"
 
@@ -123,6 +131,32 @@ class TesteCaixas : public QObject {
     QTest::mouseClick(janela.botaoVoltar(), Qt::LeftButton);
     QCOMPARE(fechado.count(), 2);
     QCOMPARE(fechado.at(1).at(0).toBool(), false);
+  }
+
+  // The project file dialogs: the filter text with its blanks, the
+  // extension "gal" added, the start folder, "galeria1" proposed to save.
+  void dialogosDeArquivoDoProjeto() {
+    QTemporaryDir pasta;
+    for (bool salvar : {false, true}) {
+      std::unique_ptr<QFileDialog> d(
+          criarDialogoProjeto(nullptr, pasta.path().toStdString(), salvar));
+      const QString filtro =
+          QStringLiteral("Programa para dimensionamento de galerias           *.gal");
+      QCOMPARE(d->nameFilters().size(), 1);
+      QVERIFY(d->nameFilters()[0].endsWith(QStringLiteral("(*.gal)")));
+      auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(tipos);
+      QCOMPARE(tipos->itemText(0), filtro);
+      QCOMPARE(d->defaultSuffix(), QStringLiteral("gal"));
+      QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(pasta.path()).canonicalPath());
+      QCOMPARE(d->acceptMode(), salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+      if (salvar) {
+        // Shown as proposed; the extension is added to the chosen name.
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                 QStringLiteral("galeria1"));
+        QCOMPARE(QFileInfo(d->selectedFiles().value(0)).fileName(), QStringLiteral("galeria1.gal"));
+      }
+    }
   }
 
   void argumentos_data() {
