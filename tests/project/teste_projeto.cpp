@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
 #include "project/invalidacao.h"
@@ -379,6 +381,81 @@ TEST(Campos, EscolhasSoAceitamSuasOpcoes) {
       EXPECT_EQ(linhasProjeto(r.projeto), linhas) << opcao;
     }
   }
+}
+
+// A value echoed in a message is cut to a readable length and shows its
+// control characters, so that a pasted file or a stray newline cannot flood
+// or split the message.
+TEST(Campos, ValorRecusadoCitadoCurtoEComControlesVisiveis) {
+  TProjeto p = projetoInicial();
+  const std::string enorme(100000, '9');
+  const std::string erro = definirCampo(p, "Criterio.compElemento", enorme + "x");
+  EXPECT_LT(erro.size(), 200u) << erro.substr(0, 300);
+  EXPECT_NE(erro.find("Criterio.compElemento"), std::string::npos);
+  EXPECT_NE(erro.find("..."), std::string::npos);
+
+  const std::string quebrado = definirCampo(p, "Geometria.bl", "2\n3\r\t\x01");
+  EXPECT_EQ(quebrado.find('\n'), std::string::npos);
+  EXPECT_NE(quebrado.find("\"2\\n3\\r\\t\\x01\""), std::string::npos) << quebrado;
+
+  // Accented letters count as one character each and are never cut in half.
+  const std::string acentos = citarValor(std::string(50, 'a') + "ção");
+  EXPECT_EQ(acentos, "\"" + std::string(40, 'a') + "...\"");
+  EXPECT_EQ(citarValor("ação"), "\"ação\"");
+}
+
+// Every number in use has a range; values the dialogs accept lie inside it,
+// values no dialog accepts (or a non-finite one) outside.
+TEST(Campos, LimitesDosValoresEmUso) {
+  TProjeto p = projetoInicial();
+  EXPECT_EQ(verificarLimites(p), "");
+  p.Instalacao.hs = TDecimal(1e308, "1e308");
+  EXPECT_EQ(verificarLimites(p), "Valor fora dos limites: Instalacao.hs = 1e308");
+  p = projetoInicial();
+  p.Criterio.eluAgua = TDecimal(std::nan(""), "nan");
+  EXPECT_EQ(verificarLimites(p), "Valor fora dos limites: Criterio.eluAgua = nan");
+  // A line the file does not hold (kr with a support class) is not in use.
+  p = projetoInicial();
+  p.Criterio.kr = TDecimal(-1.0, "-1,00");
+  EXPECT_EQ(verificarLimites(p), "");
+  p.Criterio.apoio = 4;
+  EXPECT_EQ(verificarLimites(p), "Valor fora dos limites: Criterio.kr = -1,00");
+  // Fields outside the file are always in use.
+  p = projetoInicial();
+  p.Criterio.pesoAco = TDecimal(-1e300, "-1e300");
+  EXPECT_NE(verificarLimites(p).find("Criterio.pesoAco"), std::string::npos);
+
+  // Every number of the table has its limits; the start and "Novo" records lie inside.
+  for (const std::string& nome : nomesDosCampos()) {
+    const auto l = limitesDoCampo(nome);
+    ASSERT_TRUE(l) << nome;
+    const bool numero = nome.rfind("Obra.", 0) != 0 && nome.rfind("Cliente.", 0) != 0 &&
+                        nome != "Instalacao.solo" && !l->definidos;
+    if (numero) {
+      const TCampo* c = nullptr;
+      TProjeto q;
+      const auto tabela = tabelaCampos(q);
+      for (const TCampo& t : tabela)
+        if (t.nome == nome) c = &t;
+      ASSERT_NE(c, nullptr);
+      EXPECT_NE(c->formato, TFormato::decimal) << nome << " has no limits";
+    }
+  }
+  TProjeto novo = projetoInicial();
+  novoProjeto(novo, 18.0, 30.0);
+  EXPECT_EQ(verificarLimites(novo), "");
+}
+
+// --definir takes the value as the dialog would: rewritten with two
+// decimals, and the number is that of the text.
+TEST(Campos, DecimalDefinidoGuardaONumeroDoTextoGravado) {
+  TProjeto p = projetoInicial();
+  ASSERT_EQ(definirCampo(p, "Geometria.hl", "2,205"), "");
+  EXPECT_EQ(p.Geometria.hl.texto, "2,21");
+  EXPECT_EQ(p.Geometria.hl.valor, *lerNumero("2,21"));
+  EXPECT_EQ(definirCampoNosLimites(p, "Geometria.hl", "4,01"),
+            "Valor \"4,01\" fora dos limites do campo Geometria.hl (maior que 0,00 e até 4,00).");
+  EXPECT_EQ(p.Geometria.hl.texto, "2,21");
 }
 
 TEST(Campos, RegrasDosDialogosFixamClassesESecaoConstante) {
