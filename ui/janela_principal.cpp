@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -106,16 +107,21 @@ void TJanelaPrincipal::aplicarEstado() {
 void TJanelaPrincipal::layout() {
   const TLayoutJanela l = estado_.aoRedimensionar(area_->width(), area_->height());
   area_->aplicarLayout(l);
-  if (l.remaximizar) showMaximized();
+  // Not from inside the resize that brought the window down.
+  if (l.remaximizar) QTimer::singleShot(0, this, &QWidget::showMaximized);
 }
 
 void TJanelaPrincipal::changeEvent(QEvent* evento) {
   QMainWindow::changeEvent(evento);
   if (evento->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   // Activation records the drawing area's height: the window cannot stay
-  // lower than it was then.
-  const TLayoutJanela l = estado_.aoAtivar(area_->width(), area_->height());
-  area_->aplicarLayout(l);
+  // lower than it was then. Recorded once the resizes that came with the
+  // activation (a window mapped maximized) have been applied.
+  QTimer::singleShot(0, this, [this] {
+    if (!isActiveWindow()) return;
+    const TLayoutJanela l = estado_.aoAtivar(area_->width(), area_->height());
+    area_->aplicarLayout(l);
+  });
 }
 
 void TJanelaPrincipal::tracarSecaoEMalha() {

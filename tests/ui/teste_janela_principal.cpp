@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "project/configuracao.h"
 #include "testes.h"
 #include "ui/area_desenho.h"
+#include "ui/calculadora.h"
 #include "ui/janela_calcular.h"
 #include "ui/painel.h"
 
@@ -229,6 +231,39 @@ class TesteJanelaPrincipal : public QObject {
     for (const fs::path& p : t.interacao.pastasDosDialogos)
       QCOMPARE(QString::fromStdString(p.string()),
                QString::fromStdString((t.instalacao.pasta() / "Arquivos").string()));
+  }
+
+  // Shrunk below the height it was activated at, the window is maximized
+  // again; the panes follow the new size.
+  void janelaMenorVoltaAMaximizada() {
+    TJanelaTeste t;
+    TJanelaPrincipal& j = *t.janela;
+    QTRY_VERIFY(j.estado().alturaAreaDesenho() > 0);
+    const int altura = j.areaDesenho()->height();
+    j.showNormal();
+    j.resize(500, 300);
+    QTRY_VERIFY(j.isMaximized());
+    QTRY_COMPARE(j.areaDesenho()->height(), altura);
+    QCOMPARE(j.areaDesenho()->painelSecao()->height() + j.areaDesenho()->painelGrafico()->height(),
+             altura);
+  }
+
+  // "Calculadora" with no calculator on the PATH says so in the status bar;
+  // the commands whose windows come later say they are not available yet.
+  void calculadoraAusenteEComandosPorVir() {
+    TJanelaTeste t;
+    TJanelaPrincipal& j = *t.janela;
+    const QByteArray caminho = qgetenv("PATH");
+    qputenv("PATH", "");
+    j.acao(TComando::Calculadora)->trigger();
+    qputenv("PATH", caminho);
+    QVERIFY(j.statusBar()->currentMessage().startsWith(
+        QStringLiteral("Nenhuma calculadora encontrada")));
+    QVERIFY(iniciarCalculadora({QStringLiteral("nao-existe-calculadora-galeria")}).isEmpty());
+
+    j.acao(TComando::Cores)->trigger();
+    QCOMPARE(t.interacao.avisos.size(), size_t{1});
+    QCOMPARE(t.interacao.avisos[0], std::vector<std::string>{"Ainda não disponível nesta versão."});
   }
 
   // Closing writes the three configuration files again, whole.
