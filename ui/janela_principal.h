@@ -73,7 +73,7 @@ class TJanelaPrincipal : public QMainWindow {
   // The pictures of the panes; drawn by the drawing layer when it is present.
   void tracarSecaoEMalha();
   void tracarGraficoAtivo();
-  // Runs a calculation step (Calcular or Abrir) with the progress window.
+  // The end of a run ("Calcular" or "Abrir"): the banner and "Voltar".
   void concluirProgresso();
 
   // Command handlers.

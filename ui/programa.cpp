@@ -12,7 +12,7 @@
 #include "project/configuracao.h"
 #include "ui/caixa_aviso.h"
 #include "ui/capturas.h"
-#include "ui/inicio.h"
+#include "ui/argumentos.h"
 #include "ui/janela_abertura.h"
 #include "ui/janela_principal.h"
 #include "ui/texto_qt.h"

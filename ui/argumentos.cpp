@@ -1,4 +1,4 @@
-#include "ui/inicio.h"
+#include "ui/argumentos.h"
 
 namespace fs = std::filesystem;
 
