@@ -4,6 +4,7 @@
 
 #include "analysis/estados_limites.h"
 #include "analysis/malha.h"
+#include "analysis/valores_finitos.h"
 
 namespace galeria {
 
@@ -39,6 +40,35 @@ std::string problemaDaMalha(const TModeloEF& m) {
   return {};
 }
 
+namespace {
+
+// The modulus the element properties take, and the properties made of it.
+bool exigirPropriedadesFinitas(const TProjeto& p, const TModeloEF& m, TProgresso& progresso) {
+  if (!exigirFinitos({{"no módulo de deformação longitudinal (Ec)", p.Criterio.Ec / 10.0}},
+                     progresso))
+    return false;
+  for (int e = 1; e <= m.nNos; ++e) {
+    const auto i = static_cast<size_t>(e);
+    for (double v : {m.compElem[i], m.cosElem[i], m.senElem[i], m.area[i], m.inercia[i]}) {
+      if (std::isfinite(v)) continue;
+      relatarNaoFinito("Propriedade não finita no elemento " + std::to_string(e), progresso);
+      return false;
+    }
+  }
+  return true;
+}
+
+// What the lifting analysis reads from the record. Its own walk takes any
+// distance; here one that is not a number stops the run instead.
+bool exigirEntradasIcamento(const TProjeto& p, TProgresso& progresso) {
+  return exigirFinitos({{"no coeficiente de impacto", p.Instalacao.coefImpacto},
+                        {"no peso específico do concreto", p.Criterio.pesoConcreto / 1e6},
+                        {"na distância de içamento", p.Instalacao.dica}},
+                       progresso);
+}
+
+}  // namespace
+
 bool executarAnalise(const TProjeto& p, TAnalise& a, TProgresso& progresso,
                      bool& calculoInterrompido) {
   TModeloEF& m = a.modelo;
@@ -59,9 +89,11 @@ bool executarAnalise(const TProjeto& p, TAnalise& a, TProgresso& progresso,
   }
   alocarModelo(m);
   iniciarModelo(m);
+  m.noIcamentoDir = m.noIcamentoEsq = 0;
 
   registrarPar(progresso, "Colhendo Caracteristica dos Materiais");
   calcularPropriedades(p, m);
+  if (!exigirPropriedadesFinitas(p, m, progresso)) calculoInterrompido = true;
 
   registrarPar(progresso, "Calculando Área de Influencia de Cada Nó");
   calcularInfluencia(p, m);
@@ -69,12 +101,12 @@ bool executarAnalise(const TProjeto& p, TAnalise& a, TProgresso& progresso,
   registrarPar(progresso, "Verifica o efeito de arqueamento");
   calcularArqueamento(p, m, a.cargas, progresso, calculoInterrompido);
 
-  cargasPermanentes(p, m, a.cargas, progresso);
-  cargasSobrecarga(p, m, a.cargas);
+  if (!montarCargas(p, m, a.cargas, progresso)) calculoInterrompido = true;
   if (!analisarEstadosLimites(p, m, progresso)) calculoInterrompido = true;
 
   registrarPar(progresso, "Analisando Içamento");
-  if (!analisarIcamento(p, m, progresso)) calculoInterrompido = true;
+  if (!exigirEntradasIcamento(p, progresso) || !analisarIcamento(p, m, progresso))
+    calculoInterrompido = true;
 
   registrarPar(progresso, "Calculando Envoltória de Esforços");
   calcularEnvoltoria(m, a.envoltoria);

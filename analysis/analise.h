@@ -33,8 +33,11 @@ void registrarPar(TProgresso& progresso, const std::string& linha);
 
 // Runs the analysis stages on the mesh already in `analise.modelo`. Every
 // stage runs whatever the stop flag says; a stage that finds a problem logs it
-// and sets `calculoInterrompido`. Returns false when the mesh cannot be
-// analysed at all (nothing after the first lines then ran).
+// and sets `calculoInterrompido`. A value a stage reads (in its own units) or
+// forms that is not finite is such a problem: it is named in the log and the
+// stage computes nothing from it, leaving its results at their start values
+// (no loads, arching factor 1, zero forces). Returns false when the mesh
+// cannot be analysed at all (nothing after the first lines then ran).
 bool executarAnalise(const TProjeto& p, TAnalise& analise, TProgresso& progresso,
                      bool& calculoInterrompido);
 

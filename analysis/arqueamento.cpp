@@ -4,6 +4,7 @@
 
 #include "analysis/cargas.h"
 #include "analysis/cargas_auxiliares.h"
+#include "analysis/valores_finitos.h"
 #include "project/numeros.h"
 
 namespace galeria {
@@ -67,31 +68,69 @@ double coeficienteProjecao(double k, double x, double r) {
   return std::expm1(k * r) / k;
 }
 
+namespace {
+
+// The values arching reads besides the fill, for the installation type in force.
+bool exigirEntradasArqueamento(const TProjeto& p, TProgresso& progresso) {
+  const TTipo& t = p.Tipo;
+  return exigirFinitos({{"no coeficiente de empuxo ativo (ka)", arredondar4(p.Instalacao.ka)},
+                        {"no coeficiente de atrito do solo (mi)", arredondar4(p.Instalacao.mi)},
+                        {"na largura da vala (bv)", t.tipoInstalacao == 1 ? t.bv * 100.0 : 0.0},
+                        {"na razão de recalque (rr)", t.tipoInstalacao == 2 ? t.rr.valor : 0.0}},
+                       progresso);
+}
+
+// The factor found, unless it is not finite: then it is reported and the
+// fill keeps its own weight.
+void adotarFator(double fator, TCargasCalculo& cargas, TProgresso& progresso,
+                 bool& calculoInterrompido) {
+  if (std::isfinite(fator)) {
+    cargas.fatorArqueamento = fator;
+    return;
+  }
+  relatarNaoFinito("Fator de arqueamento não finito", progresso);
+  calculoInterrompido = true;
+}
+
+}  // namespace
+
 void calcularArqueamento(const TProjeto& p, const TModeloEF& /*m*/, TCargasCalculo& cargas,
                          TProgresso& progresso, bool& calculoInterrompido) {
-  cargas.alturaEquivalente = calcularAlturaEquivalente(p);
   // Without arching, and after a failed bracket of the bisection, the fill
   // acts with its own weight.
   cargas.fatorArqueamento = 1.0;
+  // Arching is asked for: every value it reads must be a number. A fill that
+  // is not is not taken at all.
+  if (p.Tipo.arqueamento && !exigirAterroFinito(p, progresso)) {
+    cargas.alturaEquivalente = 0.0;
+    calculoInterrompido = true;
+    return;
+  }
+  cargas.alturaEquivalente = calcularAlturaEquivalente(p);
+  if (!p.Tipo.arqueamento) return;
+  if (!exigirEntradasArqueamento(p, progresso)) {
+    calculoInterrompido = true;
+    return;
+  }
 
   const TValoresGeometricos g = valoresGeometricos(p.Geometria);
-  const double h = metrosParaCm(valorFinito(p.Instalacao.hs));
+  const double h = metrosParaCm(p.Instalacao.hs);
   // Arching needs the fill alone (without the pavement) higher than 1 m and
   // than the culvert's width.
-  if (!p.Tipo.arqueamento || !(h > 100.0) || !(h > g.larguraExterna)) return;
+  if (!(h > 100.0) || !(h > g.larguraExterna)) return;
   const double hq = cargas.alturaEquivalente;
   if (!(hq > 0.0)) return;
-  const double ka = arredondar4(valorFinito(p.Instalacao.ka));
-  const double mi = arredondar4(valorFinito(p.Instalacao.mi));
+  const double ka = arredondar4(p.Instalacao.ka);
+  const double mi = arredondar4(p.Instalacao.mi);
 
   if (p.Tipo.tipoInstalacao == 1) {
-    const double bv = valorFinito(p.Tipo.bv) * 100.0;
+    const double bv = p.Tipo.bv * 100.0;
     const double k = 2.0 * 0.8 * ka * mi;
     // A soil without friction, or a trench of no width, gives no arching.
     if (!(k > 0.0) || !(bv > 0.0)) return;
     double fator = arredondar4(coeficienteVala(k, hq, bv) * bv / hq);
     if (fator > 1.0) fator = 1.0;
-    if (std::isfinite(fator)) cargas.fatorArqueamento = fator;
+    adotarFator(fator, cargas, progresso, calculoInterrompido);
     return;
   }
   if (p.Tipo.tipoInstalacao != 2) return;
@@ -100,7 +139,7 @@ void calcularArqueamento(const TProjeto& p, const TModeloEF& /*m*/, TCargasCalcu
   const double k = 2.0 * ka * mi;
   if (!(k > 0.0) || !(b > 0.0)) return;
   const double projecao = g.alturaExterna / b;
-  const TRaizRecalque raiz = raizPlanoIgualRecalque(k, projecao, valorFinito(p.Tipo.rr));
+  const TRaizRecalque raiz = raizPlanoIgualRecalque(k, projecao, p.Tipo.rr);
   if (raiz.desfecho == TDesfechoRaiz::semMudancaDeSinal) {
     progresso.registrar("");
     progresso.registrar("O dimensionamento está fora dos domínios 2, 3 ou 4");
@@ -117,7 +156,7 @@ void calcularArqueamento(const TProjeto& p, const TModeloEF& /*m*/, TCargasCalcu
   }
   double fator = arredondar4(coeficienteProjecao(k, raiz.x, hq / b) * b / hq);
   if (fator < 1.0) fator = 1.0;
-  if (std::isfinite(fator)) cargas.fatorArqueamento = fator;
+  adotarFator(fator, cargas, progresso, calculoInterrompido);
 }
 
 }  // namespace galeria

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "analysis/modelo.h"
+#include "analysis/progresso.h"
 #include "project/projeto.h"
 
 namespace galeria {
@@ -24,13 +25,15 @@ struct TFatoresCaso {
 };
 TFatoresCaso fatoresCaso(const TProjeto& p, int caso);
 
-// A number read from the record, 0 when it is not finite.
-double valorFinito(double v);
-
 // Fill plus pavement as fill of equal weight (cm), rounded to 2 decimals.
 // Without a positive soil unit weight the pavement cannot be turned into
 // fill: its own thickness is counted.
 double calcularAlturaEquivalente(const TProjeto& p);
+
+// The fill in the units of the loads (hs and hpav in cm, the soil's unit
+// weight in kN/cm³) and the equivalent height made of it are finite;
+// otherwise they are named in the log (false).
+bool exigirAterroFinito(const TProjeto& p, TProgresso& progresso);
 
 // Trench load coefficient Cd = (1 − e^(−k·Hq/Bv)) / k, for k > 0, Bv > 0.
 double coeficienteVala(double k, double hq, double bv);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/solver.h"
+#include "analysis/valores_finitos.h"
 
 namespace galeria {
 
@@ -20,33 +21,6 @@ void registrarLinha(TProgresso& progresso, const std::string& linha) {
   progresso.registrar(linha);
   progresso.registrar("");
   progresso.repintar();
-}
-
-const char* nomeCaso(int caso) {
-  switch (caso) {
-    case casoEluVmaxHmin:
-      return "ELU Vmax e Hmin";
-    case casoEluVminHmax:
-      return "ELU Vmin e Hmax";
-    case casoEluVmaxHmax:
-      return "ELU Vmax e Hmax";
-    case casoIcamento:
-      return "Içamento";
-    case casoFissVmaxHmin:
-      return "ELS Fissuração Vmax e Hmin";
-    case casoFissVminHmax:
-      return "ELS Fissuração Vmin e Hmax";
-    case casoFissVmaxHmax:
-      return "ELS Fissuração Vmax e Hmax";
-    case casoFadVmaxHmin:
-      return "ELS Fadiga Vmax e Hmin";
-    case casoFadVminHmax:
-      return "ELS Fadiga Vmin e Hmax";
-    case casoFadVmaxHmax:
-      return "ELS Fadiga Vmax e Hmax";
-    default:
-      return "";
-  }
 }
 
 void registrarSistemaSingular(TProgresso& progresso, int caso) {
@@ -81,11 +55,36 @@ struct TApoio {
   double rigidez;
 };
 
+// How the solves of a case ended.
+enum class TDesfechoCaso { resolvido, semSolucao, naoFinito };
+
+void relatarDesfecho(TProgresso& progresso, int caso, TDesfechoCaso desfecho) {
+  if (desfecho == TDesfechoCaso::semSolucao)
+    registrarSistemaSingular(progresso, caso);
+  else if (desfecho == TDesfechoCaso::naoFinito)
+    relatarNaoFinito(std::string("Esforços não finitos (") + nomeCaso(caso) + ")", progresso);
+}
+
+// The displacements, reactions and internal forces of a case are finite: a
+// solution the solver accepted can still overflow in the end forces.
+bool resultadosCasoFinitos(const TModeloEF& m, int caso) {
+  const auto c = static_cast<size_t>(caso);
+  for (int g = 1; g <= m.nGraus(); ++g) {
+    const auto i = static_cast<size_t>(g);
+    if (!std::isfinite(m.deslocamento[i][c]) || !std::isfinite(m.reacao[i][c])) return false;
+  }
+  for (const Mreal* mm :
+       {&m.normalIni, &m.normalFim, &m.cortanteIni, &m.cortanteFim, &m.momentoIni, &m.momentoFim})
+    for (int e = 1; e <= m.nNos; ++e)
+      if (!std::isfinite((*mm)[static_cast<size_t>(e)][c])) return false;
+  return true;
+}
+
 // One solve of a case: assembly (full or reduced), supports, solution,
-// end forces, internal forces and nodal sums. A system without solution
-// leaves the case's results zero.
-bool resolverCaso(TSolverPortico& solver, TModeloEF& m, int caso, bool reduzida,
-                  const std::vector<TApoio>& apoios) {
+// end forces, internal forces and nodal sums. A system without solution, or
+// results that are not finite, leave the case's results zero.
+TDesfechoCaso resolverCaso(TSolverPortico& solver, TModeloEF& m, int caso, bool reduzida,
+                           const std::vector<TApoio>& apoios) {
   const auto c = static_cast<size_t>(caso);
   solver.zerarRigidez();
   if (reduzida) {
@@ -100,7 +99,7 @@ bool resolverCaso(TSolverPortico& solver, TModeloEF& m, int caso, bool reduzida,
     solver.vetorCargas[static_cast<size_t>(g)] = m.cargaNodal[static_cast<size_t>(g)][c];
   if (!solver.resolverSistema()) {
     zerarResultadosCaso(m, caso);
-    return false;
+    return TDesfechoCaso::semSolucao;
   }
   for (int g = 1; g <= m.nGraus(); ++g)
     m.deslocamento[static_cast<size_t>(g)][c] = solver.vetorSolucao[static_cast<size_t>(g)];
@@ -110,7 +109,11 @@ bool resolverCaso(TSolverPortico& solver, TModeloEF& m, int caso, bool reduzida,
     solver.esforcosElementos(m);
   guardarEsforcos(solver, m, caso);
   somarEsforcosNodais(m, caso);
-  return true;
+  if (!resultadosCasoFinitos(m, caso)) {
+    zerarResultadosCaso(m, caso);
+    return TDesfechoCaso::naoFinito;
+  }
+  return TDesfechoCaso::resolvido;
 }
 
 // Base nodes that carry springs: 1..noInfDir, within the ring.
@@ -129,12 +132,13 @@ void molasAtivas(const TModeloEF& m, int caso, double kMola, std::vector<TApoio>
 
 // Solves a case again while springs pull on the soil, removing them; a
 // removed spring never comes back, so there are at most noInfDir + 1 solves.
-bool resolverSemTracao(TSolverPortico& solver, TModeloEF& m, int caso, double kMola,
-                       std::vector<TApoio>& molas) {
+TDesfechoCaso resolverSemTracao(TSolverPortico& solver, TModeloEF& m, int caso, double kMola,
+                                std::vector<TApoio>& molas) {
   const auto c = static_cast<size_t>(caso);
   for (int solucao = 0; solucao <= ultimoNoDaBase(m); ++solucao) {
     molasAtivas(m, caso, kMola, molas);
-    if (!resolverCaso(solver, m, caso, false, molas)) return false;
+    const TDesfechoCaso desfecho = resolverCaso(solver, m, caso, false, molas);
+    if (desfecho != TDesfechoCaso::resolvido) return desfecho;
     bool retirou = false;
     for (int k = 1; k <= ultimoNoDaBase(m); ++k) {
       int& ativo = m.apoioAtivo[static_cast<size_t>(k)][c];
@@ -145,13 +149,14 @@ bool resolverSemTracao(TSolverPortico& solver, TModeloEF& m, int caso, double kM
     }
     if (!retirou) break;
   }
-  return true;
+  return TDesfechoCaso::resolvido;
 }
 
 }  // namespace
 
-void verificarReducaoRigidez(TModeloEF& m, int caso, double limite, double redRigidez) {
+bool verificarReducaoRigidez(TModeloEF& m, int caso, double limite, double redRigidez) {
   const auto c = static_cast<size_t>(caso);
+  bool finitas = true;
   for (int e = 1; e <= m.nNos; ++e) {
     const auto i = static_cast<size_t>(e);
     const double momento = std::abs((m.momentoIni[i][c] + m.momentoFim[i][c]) / 2.0);
@@ -160,14 +165,15 @@ void verificarReducaoRigidez(TModeloEF& m, int caso, double limite, double redRi
     // An element without section carries nothing: no stress instead of 0/0.
     const double flexao = I > 0 && t > 0 ? momento / I * t / 2.0 : 0.0;
     const double axial = t > 0 ? normal / (t * 100.0) : 0.0;
-    double tensao = flexao + axial;
-    if (!std::isfinite(tensao)) tensao = 0.0;
+    const double tensao = flexao + axial;
+    if (!std::isfinite(tensao)) finitas = false;
     m.tensaoTracao[i][c] = tensao;
     if (tensao > limite) {
       m.fatorInercia[i][c] = redRigidez;
       m.rigidezReduzida[c] = 1;
     }
   }
+  return finitas;
 }
 
 namespace {
@@ -179,22 +185,30 @@ bool analisarGrupo(const TProjeto& p, TModeloEF& m, TProgresso& progresso, TSolv
   bool ok = true;
   std::vector<TApoio> molas;
   molas.reserve(static_cast<size_t>(2 * ultimoNoDaBase(m)));
-  for (int caso : casos)
-    if (!resolverSemTracao(solver, m, caso, kMola, molas)) {
-      registrarSistemaSingular(progresso, caso);
+  for (int caso : casos) {
+    const TDesfechoCaso desfecho = resolverSemTracao(solver, m, caso, kMola, molas);
+    if (desfecho != TDesfechoCaso::resolvido) {
+      relatarDesfecho(progresso, caso, desfecho);
       ok = false;
     }
+  }
 
   registrarLinha(progresso, "Verificando a Necessidade de Reduzir a Rigidez");
   const double limite = tensaoLimite(p.Criterio.fck);
-  for (int caso : casos) verificarReducaoRigidez(m, caso, limite, p.Armadura.redRigidez);
+  for (int caso : casos)
+    if (!verificarReducaoRigidez(m, caso, limite, p.Armadura.redRigidez)) {
+      relatarNaoFinito(std::string("Tensão de tração não finita (") + nomeCaso(caso) + ")",
+                       progresso);
+      ok = false;
+    }
 
   registrarLinha(progresso, "Resolvendo Sistema de Equações Definitivo");
   for (int caso : casos) {
     if (m.rigidezReduzida[static_cast<size_t>(caso)] != 1) continue;
     molasAtivas(m, caso, kMola, molas);
-    if (!resolverCaso(solver, m, caso, true, molas)) {
-      registrarSistemaSingular(progresso, caso);
+    const TDesfechoCaso desfecho = resolverCaso(solver, m, caso, true, molas);
+    if (desfecho != TDesfechoCaso::resolvido) {
+      relatarDesfecho(progresso, caso, desfecho);
       ok = false;
     }
   }
@@ -236,14 +250,24 @@ bool analisarEstadosLimites(const TProjeto& p, TModeloEF& m, TProgresso& progres
     return false;
   }
 
-  double kMola = p.Criterio.kr / 10.0;
-  if (!(kMola >= kMolaMinimo)) kMola = kMolaMinimo;  // also a kr that is not a number
-
-  TSolverPortico solver;
-  solver.preparar(m);
   const std::vector<int> elu{casoEluVmaxHmin, casoEluVminHmax, casoEluVmaxHmax};
   const std::vector<int> els{casoFissVmaxHmin, casoFissVminHmax, casoFissVmaxHmax,
                              casoFadVmaxHmin,  casoFadVminHmax,  casoFadVmaxHmax};
+  // Nothing is solved with a value that is not a number: the cases stay zero.
+  if (!exigirFinitos({{"no módulo de reação do solo (kr)", p.Criterio.kr / 10.0},
+                      {"na resistência característica do concreto (fck)", p.Criterio.fck},
+                      {"na redução de rigidez", p.Armadura.redRigidez}},
+                     progresso)) {
+    for (const std::vector<int>* grupo : {&elu, &els})
+      for (int caso : *grupo) zerarResultadosCaso(m, caso);
+    return false;
+  }
+
+  double kMola = p.Criterio.kr / 10.0;
+  if (!(kMola >= kMolaMinimo)) kMola = kMolaMinimo;  // a softer base, or a negative kr
+
+  TSolverPortico solver;
+  solver.preparar(m);
   const bool okElu = analisarGrupo(p, m, progresso, solver, elu, kMola);
   registrarLinha(progresso, "Análise para o Estado Limite de Serviço (ELS)");
   const bool okEls = analisarGrupo(p, m, progresso, solver, els, kMola);
@@ -307,10 +331,17 @@ bool analisarIcamento(const TProjeto& p, TModeloEF& m, TProgresso& progresso) {
                                    {3 * noDir - 1, rigidezIcamento},
                                    {3 * noEsq - 2, rigidezIcamento},
                                    {3 * noEsq - 1, rigidezIcamento}};
+  // An overflowed load is reported as such, not as a system without solution.
+  if (!exigirCargasFinitas(m, casoIcamento, progresso)) {
+    for (int g = 1; g <= m.nGraus(); ++g) m.cargaNodal[static_cast<size_t>(g)][c] = 0.0;
+    zerarResultadosCaso(m, casoIcamento);
+    return false;
+  }
   TSolverPortico solver;
   solver.preparar(m);
-  if (!resolverCaso(solver, m, casoIcamento, false, apoios)) {
-    registrarSistemaSingular(progresso, casoIcamento);
+  const TDesfechoCaso desfecho = resolverCaso(solver, m, casoIcamento, false, apoios);
+  if (desfecho != TDesfechoCaso::resolvido) {
+    relatarDesfecho(progresso, casoIcamento, desfecho);
     return false;
   }
   return true;

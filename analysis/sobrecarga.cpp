@@ -23,7 +23,7 @@ double fatorImpacto(double heq) {
 
 double pressaoEspraiada(const TVeiculo& v, double h) {
   // A negative fill height does not spread the load: no height at all.
-  const double altura = std::max(valorFinito(h), 0.0);
+  const double altura = std::max(h, 0.0);
   return v.pesoReduzido / ((1.4 * altura + v.comprimento) * (1.4 * altura + v.largura)) +
          pressaoMultidao;
 }
@@ -59,7 +59,7 @@ struct TDestino {
   void laje(int no, double forca) {
     for (const int c : casosComCargas) {
       const double alfa = fatores[c].sobrecargaVertical;
-      if (alfa != 0.0) m.cargaNodal[3 * no - 1][c] += valorFinito(-fatorArqueamento * alfa * forca);
+      if (alfa != 0.0) m.cargaNodal[3 * no - 1][c] += -fatorArqueamento * alfa * forca;
     }
   }
   // sentido −1 for the right wall (pressure pushes to −x), +1 for the left.
@@ -68,7 +68,7 @@ struct TDestino {
       const double alfa = fatores[c].sobrecargaHorizontal;
       if (alfa != 0.0)
         m.cargaNodal[3 * no - 2][c] +=
-            valorFinito(sentido * fatorArqueamento * alfa * fatores[c].empuxo * forca);
+            sentido * fatorArqueamento * alfa * fatores[c].empuxo * forca;
     }
   }
 };
@@ -160,7 +160,7 @@ void rodoviario(const TProjeto& p, TDestino& d, const TModeloEF& m, double heq) 
   }
   const TLaje l = laje(m);
   const double altura = std::max(heq, 0.0);
-  const double b0 = 1.4 * altura + std::sqrt(v.rodaA * v.rodaB) + valorFinito(p.Geometria.hc);
+  const double b0 = 1.4 * altura + std::sqrt(v.rodaA * v.rodaB) + p.Geometria.hc;
   const double bw = larguraEfetiva(b0, l.vao, comprimentoPeca(p.Geometria.comprimento) * 100.0);
   if (bw > 0.0) {
     const double roda = fatorImpacto(heq) * (v.pesoTotal / 6.0) / bw;
@@ -172,12 +172,11 @@ void rodoviario(const TProjeto& p, TDestino& d, const TModeloEF& m, double heq) 
 
 void parcial(const TProjeto& p, TDestino& d, const TModeloEF& m, double heq) {
   const TLaje l = laje(m);
-  const double ar = valorFinito(p.Sobrecarga.a) * 100.0, br = valorFinito(p.Sobrecarga.b) * 100.0;
-  const double b0 =
-      1.4 * std::max(heq, 0.0) + std::sqrt(std::max(ar * br, 0.0)) + valorFinito(p.Geometria.hc);
+  const double ar = p.Sobrecarga.a * 100.0, br = p.Sobrecarga.b * 100.0;
+  const double b0 = 1.4 * std::max(heq, 0.0) + std::sqrt(std::max(ar * br, 0.0)) + p.Geometria.hc;
   const double bw = larguraEfetiva(b0, l.vao, comprimentoPeca(p.Geometria.comprimento) * 100.0);
   if (!(bw > 0.0)) return;  // no span and no width: nothing carries the load
-  const double w = valorFinito(p.Sobrecarga.Q) / bw;
+  const double w = p.Sobrecarga.Q / bw;
   if (b0 < l.vao) {
     aplicarFaixas(d, l, w, b0, 0.0, false);
     return;
@@ -200,9 +199,9 @@ void cargasSobrecarga(const TProjeto& p, TModeloEF& m, const TCargasCalculo& car
   const int tipo = p.Sobrecarga.tipoSobrecarga;
   // The uniform pressure went in with the permanent loads; type 4 adds nothing.
   if ((tipo != 1 && tipo != 3) || !modeloDimensionado(m)) return;
-  TDestino d{m, {}, valorFinito(cargas.fatorArqueamento)};
+  TDestino d{m, {}, cargas.fatorArqueamento};
   for (const int c : casosComCargas) d.fatores[c] = fatoresCaso(p, c);
-  const double heq = valorFinito(cargas.alturaEquivalente);
+  const double heq = cargas.alturaEquivalente;
   if (tipo == 1)
     rodoviario(p, d, m, heq);
   else

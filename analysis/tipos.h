@@ -35,6 +35,34 @@ enum Caso : int {
   casoFadVmaxHmax = 10,
 };
 
+// Name of a load case in the log.
+inline const char* nomeCaso(int caso) {
+  switch (caso) {
+    case casoEluVmaxHmin:
+      return "ELU Vmax e Hmin";
+    case casoEluVminHmax:
+      return "ELU Vmin e Hmax";
+    case casoEluVmaxHmax:
+      return "ELU Vmax e Hmax";
+    case casoIcamento:
+      return "Içamento";
+    case casoFissVmaxHmin:
+      return "ELS Fissuração Vmax e Hmin";
+    case casoFissVminHmax:
+      return "ELS Fissuração Vmin e Hmax";
+    case casoFissVmaxHmax:
+      return "ELS Fissuração Vmax e Hmax";
+    case casoFadVmaxHmin:
+      return "ELS Fadiga Vmax e Hmin";
+    case casoFadVminHmax:
+      return "ELS Fadiga Vmin e Hmax";
+    case casoFadVmaxHmax:
+      return "ELS Fadiga Vmax e Hmax";
+    default:
+      return "";
+  }
+}
+
 // An entry of a case matrix; 0 outside the stored rows and columns, so a
 // model not yet sized or an index from a damaged file reads as nothing.
 inline double valorCaso(const Mreal& matriz, int linha, int caso) {

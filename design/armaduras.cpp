@@ -21,24 +21,6 @@ double valor(const Vreal& v, int i) { return i >= 0 && iz(i) < v.size() ? v[iz(i
 
 double fracao(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
-TAlternativaBarras linhaSemBarras() {
-  TAlternativaBarras a;
-  a.texto = textoSemBarras;
-  return a;
-}
-
-TAlternativaBarras alternativa(long long quantidade, const TBitola& b, const char* separador,
-                               double percentual, const char* fim) {
-  TAlternativaBarras a;
-  a.quantidade = static_cast<int>(quantidade);
-  a.bitola = b.diametro;
-  a.areaBarra = b.areaBarra;
-  a.areaPorMetro = static_cast<double>(quantidade) * b.areaBarra;
-  a.texto = std::to_string(quantidade) + " d" + b.diametro + separador +
-            formatarPercentual(percentual) + fim;
-  return a;
-}
-
 // Nodes of the nine design sections, kept inside the model's node range so
 // that scans stay bounded whatever the section record holds.
 struct TNos {
@@ -77,21 +59,11 @@ double necessidadeBarras(double asBarrasCalculada, double areaTela, double asMin
   return t;
 }
 
-std::string formatarPercentual(double valor) {
-  // + 0.0 turns a rounded −0 into 0.
-  std::string texto = formatar2(arredondar2(valor) + 0.0);
-  const size_t virgula = texto.find(',');
-  if (virgula == std::string::npos) return texto;
-  while (texto.back() == '0') texto.pop_back();
-  if (texto.back() == ',') texto.pop_back();
-  return texto;
-}
-
 TListaBarras alternativasParaArea(double t, const TArmadura& armadura, bool separadorDuplo) {
   TListaBarras lista;
   if (!std::isfinite(t)) return lista;
   if (t <= 0.001) {
-    lista.push_back(linhaSemBarras());
+    lista.push_back(TAlternativaBarras{});  // the hyphen line
     return lista;
   }
   const double varAbaixo = armadura.varAbaixo, varAcima = armadura.varAcima;
@@ -104,20 +76,20 @@ TListaBarras alternativasParaArea(double t, const TArmadura& armadura, bool sepa
     const double nd = static_cast<double>(n);
     // Percentage by which n bars fall short of t.
     const double abaixo = arredondar2((t - nd * a) / t * 100.0) + 0.0;
-    auto tentarAcima = [&](const char* separador) {
+    auto tentarAcima = [&](TFormaAlternativa forma) {
       const double acima = arredondar2(((nd + 1.0) * a - t) / t * 100.0) + 0.0;
       const double espacamento = arredondar2(100.0 / (nd + 1.0));
       if (acima <= varAcima && espMin <= espacamento && espacamento <= espMax)
-        lista.push_back(alternativa(n + 1, b, separador, acima, "% acima)"));
+        lista.push_back(alternativaBarras(forma, nd + 1.0, b, acima));
     };
     if (abaixo > varAbaixo) {
-      tentarAcima(separadorDuplo ? " -  (" : " - (");
+      tentarAcima(separadorDuplo ? TFormaAlternativa::acimaSeparada : TFormaAlternativa::acima);
     } else {
       const double espacamento = n > 0 ? arredondar2(100.0 / nd) : 0.0;
       if (n > 0 && espMin <= espacamento && espacamento <= espMax)
-        lista.push_back(alternativa(n, b, " -  (", abaixo, "% abaixo)"));
+        lista.push_back(alternativaBarras(TFormaAlternativa::abaixo, nd, b, abaixo));
       else
-        tentarAcima(" -  (");
+        tentarAcima(TFormaAlternativa::acimaSeparada);
     }
   }
   return lista;
@@ -139,41 +111,11 @@ int localSemAlternativas(const TDimensionamento& d) {
   return 0;
 }
 
-std::optional<TPartesAlternativa> partesDaAlternativa(const std::string& texto) {
-  const size_t d = texto.find('d');
-  const size_t hifen = texto.find('-');
-  // "<count> d<diameter> -...": a blank before the "d" and before the "-".
-  if (d == std::string::npos || hifen == std::string::npos || hifen < d + 2) return std::nullopt;
-  TPartesAlternativa r;
-  r.quantidade = d >= 1 ? texto.substr(0, d - 1) : std::string();
-  r.bitola = texto.substr(d + 1, hifen - 1 - (d + 1));
-  return r;
-}
-
-std::optional<TBarrasDoTexto> lerAlternativa(const std::string& texto) {
-  const auto partes = partesDaAlternativa(texto);
-  if (!partes) return std::nullopt;
-  const auto quantidade = lerInteiro(partes->quantidade);
-  if (!quantidade || *quantidade < 0 || *quantidade > 1000000000LL) return std::nullopt;
-  TBarrasDoTexto r;
-  r.quantidade = static_cast<int>(*quantidade);
-  r.bitola = partes->bitola;
-  return r;
-}
-
-double areaDaAlternativa(const std::string& texto) {
-  const auto barras = lerAlternativa(texto);
-  if (!barras) return 0.0;
-  for (const TBitola& b : TBitolasCA50::todas())
-    if (b.diametro == barras->bitola) return barras->quantidade * b.areaBarra;
-  return 0.0;
-}
-
 void calcularAreaBarrasEscolhidas(TDimensionamento& d) {
   for (size_t k = 1; k <= iz(nLocaisArmadura); ++k) {
     const TAlternativaBarras* a =
         alternativaEscolhida(d.alternativasBarras[k], d.barraEscolhida[k]);
-    d.asBarrasEscolhida[k] = a ? areaDaAlternativa(a->texto) : 0.0;
+    d.asBarrasEscolhida[k] = a ? a->areaPorMetro : 0.0;
   }
 }
 
@@ -225,8 +167,9 @@ std::vector<int> verificarTaxasArmadura(const TSecoesProjeto& s, TDimensionament
     const size_t secao = iz((p + 1) / 2);
     const double altura = s.espessura[secao] - s.dLinha[secao];
     const double taxa = altura > 0.0 ? armaduraTracionadaPosicao(d, p) / (100.0 * altura) : 0.0;
-    d.taxaArmadura[iz(p)] = std::isfinite(taxa) ? arredondar4(taxa) : 0.0;
-    if (d.taxaArmadura[iz(p)] > 0.025) excedidas.push_back(p);
+    d.taxaArmadura[iz(p)] = arredondar4(taxa);
+    // A ratio that is not a number does not pass either.
+    if (!(d.taxaArmadura[iz(p)] <= 0.025)) excedidas.push_back(p);
   }
   return excedidas;
 }
@@ -310,6 +253,10 @@ void calcularArmaduraAoLongo(const TProjeto& p, const TModeloEF& m, const TSecoe
   }
 }
 
+// Long on purpose: one block per piece of the detailing drawing, in the order
+// of the drawing's numbers, so that each length can be read against the
+// drawing; the blocks look alike but differ in which corner, face and
+// thickness they take, and folding them together would hide that.
 void calcularComprimentosBarras(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto& s,
                                 TDimensionamento& d) {
   calcularAreaBarrasEscolhidas(d);
@@ -460,8 +407,6 @@ void calcularComprimentosBarras(const TProjeto& p, const TModeloEF& m, const TSe
   C[13] = hl + hb + hc - 2 * cl;
   C[14] = hl + 2 * cl;
 
-  for (double& v : C)
-    if (!std::isfinite(v)) v = 0.0;
   constexpr std::array<int, 9> ordemPecas{0, 1, 13, 7, 6, 11, 2, 14, 12};
   for (size_t i = 1; i <= 8; ++i) d.comprimentoPeca[i] = C[iz(ordemPecas[i])];
 }

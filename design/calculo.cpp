@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/valores_finitos.h"
 #include "design/armaduras.h"
 #include "design/fadiga.h"
 #include "design/flexao.h"
@@ -32,6 +33,28 @@ bool finitos(const TTabelaFissuracao& t) {
 bool finitos(const TVerificacaoCortante& v) {
   return finitos(
       std::initializer_list<double>{v.Vsd, v.fctd, v.de, v.Ro1, v.Vrd1, v.Twd, v.Vc, v.Asw});
+}
+
+bool finitos(const TResultadoCortante& r) {
+  return finitos(r.cortanteMisula) && finitos(r.cortanteParede) &&
+         std::isfinite(r.distanciaCortante);
+}
+
+// The values the design reads from the record, in the units it computes with.
+bool exigirEntradasDimensionamento(const TProjeto& p, TProgresso& progresso) {
+  const TMateriaisFlexao mat = materiaisFlexao(p);
+  const TArmadura& a = p.Armadura;
+  return exigirFinitos({{"na resistência de cálculo do concreto (fck/γc)", mat.fcd},
+                        {"na resistência de cálculo do aço (fyk/γs)", mat.fydCA60},
+                        {"no cobrimento da armadura", a.cobrimento},
+                        {"na abertura máxima da fissura (w)", a.w},
+                        {"na resistência da armadura no coroamento", a.rfs / 10.0},
+                        {"na resistência da armadura na quina superior", a.rfq / 10.0},
+                        {"na variação na armadura (Abaixo)", a.varAbaixo},
+                        {"na variação na armadura (Acima)", a.varAcima},
+                        {"no espaçamento mínimo entre barras", a.espMin},
+                        {"no espaçamento máximo entre barras", a.espMax}},
+                       progresso);
 }
 
 // Steps 11 to 16: the design and the checks, each only while not stopped.
@@ -74,25 +97,35 @@ bool dimensionarEVerificar(TSessao& s, const TCatalogoTelas& catalogo, TProgress
   if (!parado) {
     progresso.registrar("Verificando Fadiga (ELS)");
     progresso.repintar();
-    verificarFadiga(p, m, secoes, d);
+    if (!verificarFadiga(p, m, secoes, d)) {
+      relatarNaoFinito("Resultado não finito na verificação da fadiga", progresso);
+      parado = true;
+    }
   }
 
   if (!parado) {
     // The reinforcement in place is the same for the shear and the crack
-    // checks: the shear check never stops the calculation.
+    // checks. The shear check stops the calculation only on a number that is
+    // not finite.
     const TArmaduraAdotada armadura = armaduraAdotada(d, catalogo);
     s.cortante = executarEtapaCortante(p, m, secoes, armadura, progresso);
+    if (!finitos(s.cortante)) {
+      relatarNaoFinito("Resultado não finito na verificação da força cortante", progresso);
+      parado = true;
+    }
 
-    progresso.registrar("");
-    progresso.registrar("Verificando Fissuração (ELS)");
-    progresso.repintar();
-    s.fissuracao = verificarFissuracao(p, m, secoes, armadura);
-    for (int pos = 1; pos <= nPosicoes; ++pos) {
-      if (fissuracaoExcedida(s.fissuracao, pos, p.Armadura.w)) {
-        progresso.registrar("");
-        progresso.registrar("Problemas de Fissuração (ELS)");
-        progresso.repintar();
-        parado = true;
+    if (!parado) {
+      progresso.registrar("");
+      progresso.registrar("Verificando Fissuração (ELS)");
+      progresso.repintar();
+      s.fissuracao = verificarFissuracao(p, m, secoes, armadura);
+      for (int pos = 1; pos <= nPosicoes; ++pos) {
+        if (fissuracaoExcedida(s.fissuracao, pos, p.Armadura.w)) {
+          progresso.registrar("");
+          progresso.registrar("Problemas de Fissuração (ELS)");
+          progresso.repintar();
+          parado = true;
+        }
       }
     }
   }
@@ -112,7 +145,7 @@ TArmaduraAdotada armaduraAdotada(const TDimensionamento& d, const TCatalogoTelas
     const size_t i = static_cast<size_t>(k);
     const TAlternativaBarras* alt =
         alternativaEscolhida(d.alternativasBarras[i], d.barraEscolhida[i]);
-    a.diametroBarraEscolhida[i] = alt ? diametroDoTexto(alt->texto) : 0.0;
+    a.diametroBarraEscolhida[i] = alt ? alt->diametro : 0.0;
   }
   a.asFadigaCoroamento = d.asFadigaCoroamento;
   a.asFadigaQuina = d.asFadigaQuina;
@@ -120,8 +153,8 @@ TArmaduraAdotada armaduraAdotada(const TDimensionamento& d, const TCatalogoTelas
       alternativaEscolhida(d.alternativasFadiga[1], d.fadigaEscolhida[1]);
   const TAlternativaBarras* quina =
       alternativaEscolhida(d.alternativasFadiga[2], d.fadigaEscolhida[2]);
-  a.diametroFadigaCoroamento = coroamento ? diametroDoTexto(coroamento->texto) : 0.0;
-  a.diametroFadigaQuina = quina ? diametroDoTexto(quina->texto) : 0.0;
+  a.diametroFadigaCoroamento = coroamento ? coroamento->diametro : 0.0;
+  a.diametroFadigaQuina = quina ? quina->diametro : 0.0;
   return a;
 }
 
@@ -134,11 +167,9 @@ void registrarEscolha(const TDimensionamento& d, TResultados& r) {
 
 TListasAlternativas listasAlternativas(const TDimensionamento& d) {
   TListasAlternativas l;
-  for (int k = 1; k <= nLocais; ++k) {
-    const size_t i = static_cast<size_t>(k);
-    for (const TAlternativaBarras& alt : d.alternativasBarras[i])
-      l.alternativasBarras[i].push_back(lerAlternativaTriagem(alt.texto));
-    l.barraEscolhida[i] = d.barraEscolhida[i];
+  for (size_t k = 1; k <= nLocais; ++k) {
+    l.alternativasBarras[k] = d.alternativasBarras[k];
+    l.barraEscolhida[k] = d.barraEscolhida[k];
   }
   return l;
 }
@@ -184,18 +215,30 @@ void executarCalculo(TSessao& s, TProgresso& progresso) {
     const TModeloEF& m = s.analise.modelo;
     const TSecoesProjeto& secoes = s.analise.secoes;
     TDimensionamento& d = s.dimensionamento;
+    bool materiaisFinitos = exigirEntradasDimensionamento(p, progresso);
     calcularArmaduraMinima(p, m, secoes, d);
+    if (materiaisFinitos && !finitos(d.asMinima)) {
+      relatarNaoFinito("Armadura mínima não finita", progresso);
+      materiaisFinitos = false;
+    }
+    if (!materiaisFinitos) parado = true;
     escolherTelasPadrao(catalogo, d);
 
     const bool projetoFalhou = dimensionarEVerificar(s, catalogo, progresso);
 
     // The bar requirement along the frame and the piece lengths are wanted
-    // after a stop too. When the section design has just failed, the same
-    // failure would come again here: it is not logged twice.
+    // after a stop too. When the section design has just failed, or its
+    // materials gave numbers that are not finite, a failure here says nothing
+    // new: it is not logged.
     TProgressoSilencioso mudo;
-    calcularArmaduraAoLongo(p, m, secoes, d, parado,
-                            projetoFalhou ? static_cast<TProgresso&>(mudo) : progresso);
+    calcularArmaduraAoLongo(
+        p, m, secoes, d, parado,
+        projetoFalhou || !materiaisFinitos ? static_cast<TProgresso&>(mudo) : progresso);
     calcularComprimentosBarras(p, m, secoes, d);
+    if (!finitos(d.comprimentoBarra) || !finitos(d.comprimentoPeca)) {
+      relatarNaoFinito("Comprimento de barra não finito", progresso);
+      parado = true;
+    }
     registrarEscolha(d, p.Resultados);
 
     if (!parado && !resultadosFinitos(s)) {

@@ -43,7 +43,9 @@ void registrarEscolha(const TDimensionamento& d, TResultados& r);
 
 // Runs every stage in order, logging through `progresso`; sets
 // projeto.estado.calculoInterrompido / resultadosValidos, the proposed
-// reinforcement choice and the banner.
+// reinforcement choice and the banner. A value that is not finite, read from
+// the record or formed by a stage, stops the run with a line naming it; the
+// check of every result before the green banner is the last guard.
 void executarCalculo(TSessao& sessao, TProgresso& progresso);
 
 // Whether every number of the results is finite.

@@ -58,7 +58,6 @@ TVerificacaoCortante verificarSecaoCortante(const TProjeto& projeto, const TMode
   v.fctd = coefC > 0.0 ? v.fctkinf / coefC : 0.0;
   v.taurd = 0.25 * v.fctd;
   v.de = h - (cobrimento + 1.0);
-  if (!std::isfinite(v.de)) v.de = 0.0;
   v.Ka = std::max(std::abs(1.6 - v.de / 100.0), 1.0);
   v.As1 = As1;
 
@@ -67,7 +66,6 @@ TVerificacaoCortante verificarSecaoCortante(const TProjeto& projeto, const TMode
   const bool temAltura = v.de > 0.0;
   if (temAltura) {
     v.Ro1 = std::clamp(As1 / (100.0 * v.de), 0.0, 0.02);
-    if (!std::isfinite(v.Ro1)) v.Ro1 = 0.0;
     v.Vrd1 = v.taurd * v.Ka * (1.2 + 40.0 * v.Ro1) * 100.0 * v.de;
   }
 
@@ -86,10 +84,23 @@ double aswMaximo(const TVerificacaoCortante& misula, const TVerificacaoCortante&
   return misula.Asw > parede.Asw ? misula.Asw : parede.Asw;
 }
 
-const char* figuraCortante(const TVerificacaoCortante& misula, const TVerificacaoCortante& parede) {
-  if (parede.Asw != 0.0) return figuraCortanteParede;
-  if (misula.Asw != 0.0) return figuraCortanteMisula;
-  return figuraCortanteNenhuma;
+TFiguraCortante figuraCortante(const TVerificacaoCortante& misula,
+                               const TVerificacaoCortante& parede) {
+  if (parede.Asw != 0.0) return TFiguraCortante::parede;
+  if (misula.Asw != 0.0) return TFiguraCortante::misula;
+  return TFiguraCortante::nenhuma;
+}
+
+const char* arquivoFiguraCortante(TFiguraCortante figura) {
+  switch (figura) {
+    case TFiguraCortante::parede:
+      return "cortantePar.bmp";
+    case TFiguraCortante::misula:
+      return "cortanteMis.bmp";
+    case TFiguraCortante::nenhuma:
+      break;
+  }
+  return "cortanteNao.bmp";
 }
 
 double distanciaCortante(const TProjeto& projeto, const TModeloEF& modelo,

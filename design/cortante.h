@@ -14,9 +14,10 @@
 namespace galeria {
 
 inline constexpr const char* textoSemCortante = "--------------------";  // 20 hyphens
-inline constexpr const char* figuraCortanteParede = "\\Figuras\\cortantePar.bmp";
-inline constexpr const char* figuraCortanteMisula = "\\Figuras\\cortanteMis.bmp";
-inline constexpr const char* figuraCortanteNenhuma = "\\Figuras\\cortanteNao.bmp";
+
+// The picture of the shear detail in the results dialog: which sections need
+// stirrups.
+enum class TFiguraCortante { nenhuma, misula, parede };
 
 // One checked section: "Na misula" (end of the top haunch) or "Na parede".
 struct TVerificacaoCortante {
@@ -43,7 +44,7 @@ struct TResultadoCortante {
   // Texts of the results dialog and the report.
   std::string textoArea = textoSemCortante;       // "4,14 cm²/m/m"
   std::string textoDistancia = textoSemCortante;  // "60 cm"
-  std::string figura = figuraCortanteNenhuma;     // relative to the program folder
+  TFiguraCortante figura = TFiguraCortante::nenhuma;
 };
 
 // Checks one section of depth h at a node, with the longitudinal steel As1.
@@ -60,7 +61,11 @@ double aswMaximo(const TVerificacaoCortante& misula, const TVerificacaoCortante&
 
 // Picture of the shear detail: the wall one when the wall section needs
 // stirrups, else the haunch one when that section does, else the "none" one.
-const char* figuraCortante(const TVerificacaoCortante& misula, const TVerificacaoCortante& parede);
+TFiguraCortante figuraCortante(const TVerificacaoCortante& misula,
+                               const TVerificacaoCortante& parede);
+
+// File name of the picture in the picture folder ("cortantePar.bmp", ...).
+const char* arquivoFiguraCortante(TFiguraCortante figura);
 
 // Length of top slab (cm) that needs transverse reinforcement, scanning the
 // nodes from the wall toward mid-span against the resisting shear Vrd1; the

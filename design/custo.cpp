@@ -16,27 +16,11 @@ double pesoUnitarioTela(int indice) {
                                                                 : 0.0;
 }
 
-bool lerOpcaoBarra(const std::string& texto, double& barrasPorMetro, double& diametroCm) {
-  const size_t branco = texto.find(' ');
-  if (branco == std::string::npos) return false;
-  const auto n = lerNumero(std::string_view(texto).substr(0, branco));
-  const size_t letraD = texto.find('d', branco);
-  if (!n || letraD == std::string::npos) return false;
-  const size_t hifen = texto.find('-', letraD);
-  if (hifen == std::string::npos || hifen < letraD + 2) return false;
-  // The diameter runs from the "d" to the blank before the "-".
-  const auto d = lerNumero(std::string_view(texto).substr(letraD + 1, hifen - letraD - 2));
-  if (!d || *n < 0 || *d < 0) return false;
-  barrasPorMetro = *n;
-  diametroCm = *d / 10.0;
-  return true;
-}
-
 std::string tituloCusto(int comprimento) {
   return "Comprimento da Galeria = " + formatar2(comprimentoPeca(comprimento)) + " m";
 }
 
-TEntradaCusto entradaCustoDoProjeto(const TProjeto& p, const TPrecosCusto& precos) {
+TEntradaCusto entradaCustoDoProjeto(const TProjeto& p, const TValoresPrecos& precos) {
   TEntradaCusto e;
   const TGeometria& g = p.Geometria;
   const TValoresGeometricos v = valoresGeometricos(g);
@@ -61,46 +45,19 @@ namespace {
 
 double em(const Vreal& v, size_t i) { return i < v.size() ? v[i] : 0.0; }
 
-struct TCaixa {
-  const std::string* texto;
-  TCampoCusto campo;
-  const char* vazio;
-  const char* naoPositivo;
-};
+// Bars that weigh: a count and a diameter that are numbers. The fatigue
+// fall-back for an area beyond any count has an infinite count.
+bool barrasUtilizaveis(const TAlternativaBarras& a) {
+  return std::isfinite(a.quantidade) && a.quantidade >= 0.0 && std::isfinite(a.diametro) &&
+         a.diametro >= 0.0;
+}
 
 }  // namespace
 
 TResultadoCusto calcularCusto(const TEntradaCusto& e) {
   TResultadoCusto r;
-  const TCaixa caixas[] = {
-      {&e.precos.precoCA60, TCampoCusto::precoCA60, "Entre com um valor para o preço do aço CA 60.",
-       "O preço do aço CA 60 deverá ser maior que zero."},
-      {&e.precos.precoCA50, TCampoCusto::precoCA50, "Entre com um valor para o preço do aço CA 50.",
-       "O preço do aço CA 50 deverá ser maior que zero."},
-      {&e.precos.precoConcreto, TCampoCusto::precoConcreto,
-       "Entre com um valor para o preço do concreto.",
-       "O preço do concreto deverá ser maior que zero."},
-      {&e.precos.quantidadePecas, TCampoCusto::quantidadePecas,
-       "Entre com um valor para a quantidades de peças.",
-       "O número de unidades deverá ser maior que zero."},
-  };
-  auto recusar = [&r](const char* mensagem, TCampoCusto campo) {
-    r.mensagem = mensagem;
-    r.campo = campo;
-    return r;
-  };
-  for (const TCaixa& c : caixas)
-    if (c.texto->empty()) return recusar(c.vazio, c.campo);
-  std::array<double, 4> valor{};
-  for (size_t i = 0; i < 4; ++i) {
-    // A box holding no number (a lone comma) cannot be greater than zero.
-    const auto v = lerNumero(*caixas[i].texto);
-    if (!v || !(*v > 0.0)) return recusar(caixas[i].naoPositivo, caixas[i].campo);
-    valor[i] = *v;
-  }
-  const auto [precoCA60, precoCA50, precoConcreto, quantidade] = valor;
-  r.precos = {formatar2(precoCA60), formatar2(precoCA50), formatar2(precoConcreto),
-              formatar2(quantidade)};
+  r.precos = e.precos;
+  const auto [precoCA60, precoCA50, precoConcreto, quantidade] = e.precos;
 
   const double Lp = comprimentoPeca(e.comprimento);
   const double Lc = 100.0 * Lp;
@@ -117,14 +74,14 @@ TResultadoCusto calcularCusto(const TEntradaCusto& e) {
   r.pesoTelas = areaPonderada * Lc * 0.0001;
 
   // Bars: n per metre, k pieces of length L across the section, over Lp metres.
-  struct TListaBarras {
-    const std::string* texto;
+  struct TListaCusto {
+    const TAlternativaBarras* barras;
     const char* nome;
     double k;
     double L;
   };
   const TBarrasCusto& b = e.barras;
-  const TListaBarras listas[] = {
+  const TListaCusto listas[] = {
       {&b.EBE, "EBE", 1, barra(11)},
       {&b.EBI, "EBI", 1, barra(12)},
       {&b.EQIE, "EQIE", 2, barra(1) + barra(2)},
@@ -138,16 +95,19 @@ TResultadoCusto calcularCusto(const TEntradaCusto& e) {
       {&b.Efs, "Efs", 1, barra(12)},
       {&b.Efq, "Efq", 2, barra(6) + barra(7)},
   };
-  const std::string semBarras(49, '-');
   r.pesoBarras = 0.0;
-  for (const TListaBarras& l : listas) {
-    if (l.texto->empty() || *l.texto == semBarras) continue;
-    double n = 0, d = 0;
-    if (!lerOpcaoBarra(*l.texto, n, d)) {
-      r.avisos.push_back(std::string("A opção de barras \"") + *l.texto + "\" da lista " + l.nome +
+  for (const TListaCusto& l : listas) {
+    const TAlternativaBarras& a = *l.barras;
+    if (a.forma == TFormaAlternativa::semBarras) continue;
+    if (!barrasUtilizaveis(a)) {
+      // Worded as the batch command has always reported such a choice.
+      r.avisos.push_back(std::string("A opção de barras \"") + textoAlternativa(a) +
+                         "\" da lista " + l.nome +
                          " não pôde ser lida e não entrou no consumo de aço.");
       continue;
     }
+    const double n = a.quantidade;                                                // bars per metre
+    const double d = a.diametro / 10;                                             // cm
     const double volume = n * l.k * (std::numbers::pi * d * d / 4.0) * l.L * Lp;  // cm³
     r.pesoBarras += volume * e.pesoAco * 100.0 / 1000000.0;
   }

@@ -4,18 +4,18 @@ namespace galeria {
 
 namespace {
 
-std::string textoEscolhido(const TListaBarras& lista, int indice) {
+TAlternativaBarras escolhida(const TListaBarras& lista, int indice) {
   const TAlternativaBarras* alt = alternativaEscolhida(lista, indice);
-  return alt ? alt->texto : std::string(textoSemBarras);
+  return alt ? *alt : TAlternativaBarras{};
 }
 
 }  // namespace
 
-TEntradaCusto entradaCustoDaSessao(const TSessao& s, const TPrecosCusto& precos) {
+TEntradaCusto entradaCustoDaSessao(const TSessao& s, const TValoresPrecos& precos) {
   TEntradaCusto e = entradaCustoDoProjeto(s.projeto, precos);
   const TDimensionamento& d = s.dimensionamento;
   auto barra = [&d](size_t local) {
-    return textoEscolhido(d.alternativasBarras[local], d.barraEscolhida[local]);
+    return escolhida(d.alternativasBarras[local], d.barraEscolhida[local]);
   };
   TBarrasCusto& b = e.barras;
   b.EBE = barra(1);
@@ -28,8 +28,8 @@ TEntradaCusto entradaCustoDaSessao(const TSessao& s, const TPrecosCusto& precos)
   b.EQSI = barra(8);
   b.ECE = barra(9);
   b.ECI = barra(10);
-  b.Efs = textoEscolhido(d.alternativasFadiga[1], d.fadigaEscolhida[1]);  // crown
-  b.Efq = textoEscolhido(d.alternativasFadiga[2], d.fadigaEscolhida[2]);  // upper corner
+  b.Efs = escolhida(d.alternativasFadiga[1], d.fadigaEscolhida[1]);  // crown
+  b.Efq = escolhida(d.alternativasFadiga[2], d.fadigaEscolhida[2]);  // upper corner
   e.comprimentoBarra.assign(d.comprimentoBarra.begin(), d.comprimentoBarra.end());
   e.comprimentoPeca.assign(d.comprimentoPeca.begin(), d.comprimentoPeca.end());
   return e;

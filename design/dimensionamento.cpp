@@ -2,11 +2,6 @@
 
 namespace galeria {
 
-const TAlternativaBarras* alternativaEscolhida(const TListaBarras& lista, int indice) {
-  if (indice < 0 || static_cast<size_t>(indice) >= lista.size()) return nullptr;
-  return &lista[static_cast<size_t>(indice)];
-}
-
 namespace {
 // Locations of the mesh slots in the order the project file lists them.
 constexpr std::array<int, 6> ordemArquivo{9, 5, 1, 10, 6, 2};

@@ -9,10 +9,10 @@
 // [1..18], position 2s-1 the external and 2s the internal face of design
 // section s. Entry 0 is unused. Units: cm, kN, kN·cm, cm²/m.
 #include <array>
-#include <string>
 #include <vector>
 
 #include "analysis/tipos.h"
+#include "design/alternativa_barras.h"
 
 namespace galeria {
 
@@ -21,23 +21,10 @@ inline constexpr int nPosicoesVerificacao = 18;
 
 // Three bars of 6,3 mm per metre: the least bar area a location is given.
 inline constexpr double areaMinimaBarras = 0.9351;
-// The list entry of a location (or a fatigue area) that needs no bars.
-inline constexpr const char* textoSemBarras = "-------------------------------------------------";
 
 // The locations that carry a mesh of their own (the six mesh slots), in
 // location order: bottom slab ext/int, wall ext/int, top slab ext/int.
 inline constexpr std::array<int, 6> locaisComTela{1, 2, 5, 6, 9, 10};
-
-// One entry of a bar list: the text shown and what it stands for.
-struct TAlternativaBarras {
-  std::string texto;
-  int quantidade = 0;         // bars per metre; 0 for the hyphen line
-  std::string bitola;         // diameter as written ("6,3"); empty for the hyphen line
-  double areaBarra = 0.0;     // cm², one bar
-  double areaPorMetro = 0.0;  // quantidade × areaBarra, cm²/m
-};
-
-using TListaBarras = std::vector<TAlternativaBarras>;
 
 struct TDimensionamento {
   // Minimum reinforcement per location; asMinimaAdotada after the halving
@@ -82,9 +69,6 @@ struct TDimensionamento {
   std::array<TListaBarras, 3> alternativasFadiga;
   std::array<int, 3> fadigaEscolhida{};
 };
-
-// The chosen entry of a list, or nullptr when the index falls outside it.
-const TAlternativaBarras* alternativaEscolhida(const TListaBarras& lista, int indice);
 
 // Mesh slots in the order of the project file (locations 9, 5, 1, 10, 6, 2)
 // to and from the record.

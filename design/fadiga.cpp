@@ -1,12 +1,10 @@
 #include "design/fadiga.h"
 
-#include <climits>
 #include <cmath>
 
 #include "design/armaduras.h"
 #include "design/flexao.h"
 #include "project/catalogo_telas.h"
-#include "project/numeros.h"
 
 namespace galeria {
 
@@ -43,10 +41,10 @@ TFadigaSecao fadigaSecao(const TModeloEF& m, int no, double h, double dLinha, do
     sigmaMin = tensaoFissurada(mMin);
   }
   r.variacao = std::fabs(sigmaMax - sigmaMin);
-  if (!std::isfinite(r.variacao)) r.variacao = 0.0;
+  // An overflowed range or area stays as it came out: the stage reports it.
   if (r.variacao > limite && limite > 0.0 && d > 0.0) {
     const double necessaria = (mMax - mMin) / (limite * 0.9 * d);
-    if (std::isfinite(necessaria) && necessaria > as) r.areaExtra = necessaria - as;
+    if (necessaria > as) r.areaExtra = necessaria - as;
   }
   return r;
 }
@@ -67,17 +65,11 @@ TListaBarras alternativasFadigaParaArea(double area, const TArmadura& armadura) 
   if (n > 1.0 && (n - 1.0) * b.areaBarra >= area - folga) n -= 1.0;
   if (n * b.areaBarra < area - folga) n += 1.0;
   if (n < 3.0) n = 3.0;
-  TAlternativaBarras a;
-  a.quantidade = n < static_cast<double>(INT_MAX) ? static_cast<int>(n) : INT_MAX;
-  a.bitola = b.diametro;
-  a.areaBarra = b.areaBarra;
-  a.areaPorMetro = n * b.areaBarra;
-  a.texto = formatarDecimais(n, 0) + " d" + b.diametro + " - (minima)";
-  lista.push_back(a);
+  lista.push_back(alternativaBarras(TFormaAlternativa::minima, n, b));
   return lista;
 }
 
-void verificarFadiga(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto& s,
+bool verificarFadiga(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto& s,
                      TDimensionamento& d) {
   const double rfq = p.Armadura.rfq / 10.0;
   const double rfs = p.Armadura.rfs / 10.0;
@@ -101,11 +93,12 @@ void verificarFadiga(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto
 
   d.asFadigaQuina = d.asFadigaCoroamento = 0.0;
   d.tensaoFadigaQuina = d.tensaoFadigaCoroamento = 0.0;
-  bool primeira = true;
+  bool primeira = true, finitos = true;
   for (const TSecaoFadiga& f : secoes) {
     const size_t i = iz(f.secao);
     const TFadigaSecao r =
         fadigaSecao(m, s.noSecao[i], s.espessura[i], s.dLinha[i], f.as, f.limite, alfaE, hc);
+    if (!std::isfinite(r.variacao) || !std::isfinite(r.areaExtra)) finitos = false;
     if (f.secao == meioSuperior) {
       d.tensaoFadigaCoroamento = r.variacao;
       d.asFadigaCoroamento = r.areaExtra;
@@ -119,6 +112,7 @@ void verificarFadiga(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto
   d.alternativasFadiga[1] = alternativasFadigaParaArea(d.asFadigaCoroamento, p.Armadura);
   d.alternativasFadiga[2] = alternativasFadigaParaArea(d.asFadigaQuina, p.Armadura);
   d.fadigaEscolhida[1] = d.fadigaEscolhida[2] = 0;
+  return finitos;
 }
 
 }  // namespace galeria

@@ -20,9 +20,10 @@ double moduloFadiga(double fck);
 TListaBarras alternativasFadigaParaArea(double area, const TArmadura& armadura);
 
 // Stress ranges, extra areas, both lists (first entry chosen). Reads the
-// mesh areas and the calculated bar areas of the bending design. Never stops
-// the calculation.
-void verificarFadiga(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto& s,
+// mesh areas and the calculated bar areas of the bending design. False when
+// a range or an area is not finite (kept as it came out, for the caller to
+// report); the check itself never stops the calculation.
+bool verificarFadiga(const TProjeto& p, const TModeloEF& m, const TSecoesProjeto& s,
                      TDimensionamento& d);
 
 }  // namespace galeria

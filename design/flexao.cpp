@@ -108,8 +108,8 @@ std::array<double, 11> armaduraMinimaLocais(const TProjeto& p) {
   if (!(mat.fydCA60 > 0.0) || !finito({mat.fcd, mat.fydCA60})) return as;
   for (int k = 1; k <= nLocaisArmadura; ++k) {
     if (k == 4 || k == 8) continue;
-    const double v = 3.5 * t[static_cast<size_t>(k)] * mat.fcd / mat.fydCA60;
-    as[static_cast<size_t>(k)] = std::isfinite(v) ? arredondar4(v) : 0.0;
+    as[static_cast<size_t>(k)] =
+        arredondar4(3.5 * t[static_cast<size_t>(k)] * mat.fcd / mat.fydCA60);
   }
   return as;
 }

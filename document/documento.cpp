@@ -233,8 +233,8 @@ void TDocumento::escolherBarras(const std::array<int, 10>& barras,
   definirEscolhaBarras(sessao_, barras, fadiga);
 }
 
-TResultadoCusto TDocumento::custo() const {
-  return calcularCusto(entradaCustoDaSessao(sessao_, configuracao_.precos));
+TResultadoCusto TDocumento::custo(const TValoresPrecos& precos) const {
+  return calcularCusto(entradaCustoDaSessao(sessao_, precos));
 }
 
 }  // namespace galeria

@@ -104,8 +104,9 @@ class TDocumento {
   void escolherBarras(const std::array<int, 10>& barras, const std::array<int, 2>& fadiga);
 
   // ---- cost ----
-  // Quantities and cost of the chosen reinforcement at the installation's prices.
-  TResultadoCusto custo() const;
+  // Quantities and cost of the chosen reinforcement at the given prices (the
+  // cost dialog's boxes once checked).
+  TResultadoCusto custo(const TValoresPrecos& precos) const;
 
  private:
   bool malhaAtual() const;

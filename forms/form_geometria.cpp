@@ -1,7 +1,7 @@
 #include "forms/form_geometria.h"
 
 #include "forms/caixa_numerica.h"
-#include "project/invalidacao.h"
+#include "forms/invalidacao.h"
 #include "project/numeros.h"
 
 namespace galeria {

@@ -37,8 +37,13 @@ std::vector<std::string> linhasSolos(const TCatalogoSolos& c) {
 
 namespace {
 
-TLeituraSolos padraoCom(std::string aviso) {
-  return {catalogoSolosPadrao(), std::move(aviso) + " Foi usado o catálogo de solos padrão."};
+TLeituraSolos padraoCom(std::string erro, int linha = 0) {
+  TLeituraSolos r;
+  r.catalogo = catalogoSolosPadrao();
+  r.aviso = erro + " " + substitutoSolos;
+  r.erro = std::move(erro);
+  r.linha = linha;
+  return r;
 }
 
 std::string linhaOuVazia(const std::vector<std::string>& linhas, size_t i) {
@@ -52,12 +57,15 @@ TLeituraSolos interpretarSolos(const std::vector<std::string>& linhas,
   const std::string arquivo = "O arquivo \"" + nomeArquivo + "\"";
   const std::string primeira = linhaOuVazia(linhas, 0);
   const auto n = lerInteiro(primeira);
-  if (!n || *n < 1) return padraoCom(arquivo + " não começa pelo número de solos (linha 1).");
+  if (!n || *n < 1)
+    return padraoCom(
+        arquivo + ", linha 1: o número de solos não é um número inteiro maior que zero.", 1);
   // A count beyond the lines present cannot describe whole soils: the weights
   // would be missing. Checked before anything is allocated.
   if (*n > static_cast<long long>(linhas.size()))
-    return padraoCom(arquivo + " anuncia " + std::to_string(*n) + " solos e tem só " +
-                     std::to_string(linhas.size()) + " linhas.");
+    return padraoCom(arquivo + ", linha 1: anuncia " + std::to_string(*n) + " solos e tem só " +
+                         std::to_string(linhas.size()) + " linhas.",
+                     1);
   const auto total = static_cast<size_t>(*n);
   TLeituraSolos r;
   r.catalogo.solos.resize(total);
@@ -66,12 +74,17 @@ TLeituraSolos interpretarSolos(const std::vector<std::string>& linhas,
     s.nome = linhaOuVazia(linhas, 1 + i);
     s.peso = linhaOuVazia(linhas, 1 + total + i);
     s.angulo = linhaOuVazia(linhas, 1 + 2 * total + i);
+    const int linhaPeso = static_cast<int>(2 + total + i);
+    const int linhaAngulo = static_cast<int>(2 + 2 * total + i);
     if (!lerNumero(s.peso))
-      return padraoCom(arquivo + ", linha " + std::to_string(2 + total + i) +
-                       ": o peso específico do solo " + std::to_string(i) + " não é um número.");
+      return padraoCom(arquivo + ", linha " + std::to_string(linhaPeso) +
+                           ": o peso específico do solo " + std::to_string(i) + " não é um número.",
+                       linhaPeso);
     if (!lerNumero(s.angulo))
-      return padraoCom(arquivo + ", linha " + std::to_string(2 + 2 * total + i) +
-                       ": o ângulo de atrito do solo " + std::to_string(i) + " não é um número.");
+      return padraoCom(arquivo + ", linha " + std::to_string(linhaAngulo) +
+                           ": o ângulo de atrito do solo " + std::to_string(i) +
+                           " não é um número.",
+                       linhaAngulo);
   }
   return r;
 }

@@ -37,8 +37,13 @@ double anguloSolo(const TCatalogoSolos& c, int i);
 
 struct TLeituraSolos {
   TCatalogoSolos catalogo;
-  std::string aviso;  // empty when the file was read whole
+  std::string aviso;  // empty when the file was read whole; else erro and what is used instead
+  std::string erro;   // what is wrong, naming the file and, when there is one, the line
+  int linha = 0;      // the line at fault (1-based), 0 when the file as a whole is
 };
+
+// What a damaged soil file is replaced by.
+inline const std::string substitutoSolos = "Foi usado o catálogo de solos padrão.";
 
 // Lines of the soil file before encoding (UTF-8 texts).
 std::vector<std::string> linhasSolos(const TCatalogoSolos& c);

@@ -13,16 +13,51 @@ fs::path caminhoInstalacao(const fs::path& pastaPrograma, const fs::path& relati
   return localizarSemCaixa(pastaPrograma, relativo);
 }
 
+namespace {
+
+// Why the files of the folder "config" cannot be examined: the folder itself
+// (not a folder, no permission) or, above it, the installation folder.
+std::string pastaIlegivel(const fs::path& pastaPrograma, const std::string& razao) {
+  const fs::path config = caminhoInstalacao(pastaPrograma, arquivoCores.parent_path());
+  const TExameCaminho exame = examinarCaminho(config);
+  const std::string nome = "A pasta de configuração \"" + nomeParaMensagem(config) + "\"";
+  switch (exame.tipo) {
+    case TTipoCaminho::pasta:
+      return nome + " não pode ser lida: " + razao + ".";
+    case TTipoCaminho::arquivo:
+    case TTipoCaminho::especial:
+      return nome + " não pode ser lida: é " + exame.descricao + ", não uma pasta.";
+    default:
+      return "A pasta de instalação \"" + pastaPrograma.generic_string() +
+             "\" não pode ser lida: " + exame.descricao + ".";
+  }
+}
+
+}  // namespace
+
 TVerificacaoArquivos verificarArquivos(const fs::path& pastaPrograma) {
   TVerificacaoArquivos r;
   for (const fs::path& relativo : {arquivoCores, arquivoFabricante, arquivoTerreno}) {
-    std::error_code ec;
-    if (!fs::is_regular_file(caminhoInstalacao(pastaPrograma, relativo), ec)) {
-      r.encerrar = true;
-      r.mensagem = "Algum arquivo de inicialização foi apagado!";
-      r.faltando = relativo;
-      return r;
+    const TExameCaminho exame = examinarCaminho(caminhoInstalacao(pastaPrograma, relativo));
+    if (exame.tipo == TTipoCaminho::arquivo) continue;
+    r.encerrar = true;
+    r.faltando = relativo;
+    const std::string pasta = "\"" + pastaPrograma.generic_string() + "\"";
+    const std::string arquivo = "\"" + relativo.generic_string() + "\"";
+    r.detalhe = "Arquivo " + arquivo + " da pasta " + pasta + ".";
+    switch (exame.tipo) {
+      case TTipoCaminho::inexistente:
+        r.mensagem = "Algum arquivo de inicialização foi apagado!";
+        r.detalhe = "Falta " + arquivo + " na pasta " + pasta + ".";
+        break;
+      case TTipoCaminho::inacessivel:
+        r.mensagem = pastaIlegivel(pastaPrograma, exame.descricao);
+        break;
+      default:  // a folder, FIFO, device or socket by the file's name
+        r.mensagem = "O arquivo de inicialização \"" + relativo.filename().generic_string() +
+                     "\" não pode ser lido: é " + exame.descricao + ", não um arquivo comum.";
     }
+    return r;
   }
   return r;
 }
@@ -41,8 +76,10 @@ TLeituraCores interpretarCores(const std::vector<std::string>& linhas,
     const auto k = static_cast<size_t>(i);
     const auto v = k < linhas.size() ? lerInteiro(linhas[k]) : std::nullopt;
     if (!v || *v < std::numeric_limits<TCor>::min() || *v > std::numeric_limits<TCor>::max()) {
-      r.aviso = "O arquivo \"" + nomeArquivo + "\", linha " + std::to_string(i + 1) + ": a cor \"" +
-                legendasCores()[k] + "\" não é um número inteiro. Foram usadas as cores padrão.";
+      r.linha = i + 1;
+      r.erro = "O arquivo \"" + nomeArquivo + "\", linha " + std::to_string(i + 1) + ": a cor \"" +
+               legendasCores()[k] + "\" não é um número inteiro.";
+      r.aviso = r.erro + " " + substitutoCores;
       return r;  // r.cores still holds the defaults
     }
     lidas[i] = static_cast<TCor>(*v);
@@ -57,7 +94,33 @@ std::vector<std::string> linhasFabricante(const TDadosFabricante& f, const TPrec
           f.email,  p.precoCA60, p.precoCA50, p.precoConcreto, p.quantidadePecas};
 }
 
-TLeituraFabricante interpretarFabricante(const std::vector<std::string>& linhas) {
+namespace {
+
+// A text quoted in a message: control characters shown as '?', at most 30
+// characters (whole UTF-8 sequences).
+std::string citar(const std::string& texto) {
+  std::string saida;
+  int caracteres = 0;
+  for (const char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b & 0xC0) != 0x80 && caracteres++ == 30) {
+      saida += "...";
+      break;
+    }
+    saida.push_back(b < 0x20 || b == 0x7F ? '?' : c);
+  }
+  return "\"" + saida + "\"";
+}
+
+// What a cost box can hold: digits and one comma, typed or not yet.
+bool textoDeCaixaDePreco(const std::string& texto) {
+  return texto.empty() || texto == "," || lerNumero(texto).has_value();
+}
+
+}  // namespace
+
+TLeituraFabricante interpretarFabricante(const std::vector<std::string>& linhas,
+                                         const std::string& nomeArquivo) {
   TLeituraFabricante r;
   TDadosFabricante& f = r.fabricante;
   TPrecosCusto& p = r.precos;
@@ -70,40 +133,90 @@ TLeituraFabricante interpretarFabricante(const std::vector<std::string>& linhas)
     *campo = i < linhas.size() ? linhas[i] : std::string();
     ++i;
   }
+  static const char* const nomesPrecos[] = {"Preço do aço CA 60", "Preço do aço CA 50",
+                                            "Preço do concreto", "Quantidades de peças"};
+  const std::string* precos[] = {&p.precoCA60, &p.precoCA50, &p.precoConcreto, &p.quantidadePecas};
+  for (int k = 0; k < 4; ++k) {
+    if (textoDeCaixaDePreco(*precos[k])) continue;
+    r.linha = 12 + k;
+    r.erro = "O arquivo \"" + nomeArquivo + "\", linha " + std::to_string(r.linha) + " (" +
+             nomesPrecos[k] + "): " + citar(*precos[k]) + " não é um número.";
+    break;
+  }
   return r;
 }
 
 TLeituraConfiguracao lerConfiguracao(const fs::path& pastaPrograma) {
   TLeituraConfiguracao r;
   TConfiguracao& c = r.configuracao;
+  auto danificado = [&r](const fs::path& arquivo, const std::string& erro, int linha,
+                         const std::string& substituto) {
+    r.avisos.push_back(erro + " " + substituto);
+    r.danificados.push_back({arquivo, erro, linha, substituto});
+  };
 
   const fs::path fabricante = caminhoInstalacao(pastaPrograma, arquivoFabricante);
   const TLeituraLinhas lf = lerLinhasArquivo(fabricante, true);
   if (lf.ok) {
-    TLeituraFabricante dados = interpretarFabricante(lf.linhas);
+    TLeituraFabricante dados = interpretarFabricante(lf.linhas, nomeParaMensagem(fabricante));
     c.fabricante = std::move(dados.fabricante);
-    c.precos = std::move(dados.precos);
+    if (dados.erro.empty())
+      c.precos = std::move(dados.precos);
+    else
+      danificado(arquivoFabricante, dados.erro, dados.linha, substitutoPrecos);
   } else {
-    r.avisos.push_back(lf.erro + " Foram usados dados do fabricante vazios e os preços padrão.");
+    danificado(arquivoFabricante, lf.erro, 0, substitutoFabricante);
   }
   // The logo is optional: without it the dialog and the report show none.
-  const TLeituraArquivo logo = lerArquivoInteiro(caminhoInstalacao(pastaPrograma, arquivoLogotipo));
-  if (logo.ok) c.fabricante.logotipo = logo.conteudo;
+  const fs::path logo = caminhoInstalacao(pastaPrograma, arquivoLogotipo);
+  if (examinarCaminho(logo).tipo != TTipoCaminho::inexistente) {
+    const TLeituraArquivo lido = lerArquivoInteiro(logo);
+    if (lido.ok)
+      c.fabricante.logotipo = lido.conteudo;
+    else
+      r.avisos.push_back(lido.erro + " O fabricante ficou sem logotipo.");
+  }
 
   TLeituraSolos solos = carregarSolos(caminhoInstalacao(pastaPrograma, arquivoTerreno));
   c.solos = std::move(solos.catalogo);
-  if (!solos.aviso.empty()) r.avisos.push_back(std::move(solos.aviso));
+  if (!solos.erro.empty()) danificado(arquivoTerreno, solos.erro, solos.linha, substitutoSolos);
 
   const fs::path cores = caminhoInstalacao(pastaPrograma, arquivoCores);
   const TLeituraLinhas lc = lerLinhasArquivo(cores, true);
   if (lc.ok) {
-    TLeituraCores lidas = interpretarCores(lc.linhas, nomeParaMensagem(cores));
+    const TLeituraCores lidas = interpretarCores(lc.linhas, nomeParaMensagem(cores));
     c.cores = lidas.cores;
-    if (!lidas.aviso.empty()) r.avisos.push_back(std::move(lidas.aviso));
+    if (!lidas.erro.empty()) danificado(arquivoCores, lidas.erro, lidas.linha, substitutoCores);
   } else {
-    r.avisos.push_back(lc.erro + " Foram usadas as cores padrão.");
+    danificado(arquivoCores, lc.erro, 0, substitutoCores);
   }
   return r;
+}
+
+std::vector<std::string> avisoConfiguracaoDanificada(const TLeituraConfiguracao& leitura) {
+  std::vector<std::string> linhas;
+  for (const TArquivoDanificado& d : leitura.danificados) {
+    std::string linha = "Problema no arquivo \"" + d.arquivo.filename().generic_string() + "\"";
+    if (d.linha > 0) linha += " (linha " + std::to_string(d.linha) + ")";
+    linhas.push_back(linha + ". " + d.substituto);
+  }
+  return linhas;
+}
+
+std::string avisoValoresInternos(const TConfiguracao& c) {
+  std::string texto =
+      "Sem a pasta de configuração \"config\": foram usados os valores internos do programa.\n"
+      "Solos:";
+  for (int i = 0; i < c.solos.tamanho(); ++i) {
+    const TSolo& s = c.solos.solos[static_cast<size_t>(i)];
+    texto += (i == 0 ? " " : "; ") + std::to_string(i) + " " + s.nome + " (" + s.peso + " kN/m³, " +
+             s.angulo + "°)";
+  }
+  const TPrecosCusto& p = c.precos;
+  texto += ".\nPreços: aço CA 60 " + p.precoCA60 + " UM/kg; aço CA 50 " + p.precoCA50 +
+           " UM/kg; concreto " + p.precoConcreto + " UM/m³; quantidade de peças " +
+           p.quantidadePecas + ".";
+  return texto;
 }
 
 namespace {

@@ -25,4 +25,14 @@ struct TPrecosCusto {
   bool operator==(const TPrecosCusto&) const = default;
 };
 
+// The four boxes read as numbers, as the cost is computed with them.
+struct TValoresPrecos {
+  double precoCA60 = 0.0;        // UM / kg
+  double precoCA50 = 0.0;        // UM / kg
+  double precoConcreto = 0.0;    // UM / m³
+  double quantidadePecas = 0.0;  // pieces, not necessarily whole
+
+  bool operator==(const TValoresPrecos&) const = default;
+};
+
 }  // namespace galeria

@@ -121,7 +121,6 @@ void novoProjeto(TProjeto& p, double gamaSoloPadrao, double fiSoloPadrao) {
   p.Criterio.pesoAco = pesoAco;
 
   p.estado.geometriaConfirmada = false;
-  p.estado.arqueamentoDecidido = false;
   p.estado.resultadosValidos = false;
 }
 

@@ -91,12 +91,10 @@ struct TResultados {
   std::array<int, 2> fadigaEscolhida{-1, -1};
 };
 
-// Flags of the running program that steer the dialogs; never in a file.
+// Flags of the running program; never in a file. (The flags that steer the
+// installation dialogs' arching question are the dialogs' own: forms/.)
 struct TEstadoExecucao {
   bool geometriaConfirmada = false;
-  bool arqueamentoDecidido = false;
-  double hsDecisao = 0.0;
-  bool tipoAlterado = false;
   bool resultadosValidos = false;
   bool calculoInterrompido = false;
 };

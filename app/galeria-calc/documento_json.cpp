@@ -1,5 +1,7 @@
 #include "documento_json.h"
 
+#include "project/numeros.h"
+
 namespace galeria {
 
 namespace {
@@ -82,8 +84,13 @@ json envoltoriaJson(const TModeloEF& m, const TEnvoltoria& e) {
 
 json listaTextos(const TListaBarras& lista) {
   json a = json::array();
-  for (const TAlternativaBarras& alt : lista) a.push_back(alt.texto);
+  for (const TAlternativaBarras& alt : lista) a.push_back(textoAlternativa(alt));
   return a;
+}
+
+// The picture as the results dialog loads it, relative to the program folder.
+std::string figuraCortanteJson(TFiguraCortante figura) {
+  return std::string("\\Figuras\\") + arquivoFiguraCortante(figura);
 }
 
 json cortanteJson(const TVerificacaoCortante& v) {
@@ -151,7 +158,7 @@ json dimensionamentoJson(const TSessao& s) {
       {"distanciaCortante", s.cortante.distanciaCortante},
       {"textoAreaCortante", s.cortante.textoArea},
       {"textoDistanciaCortante", s.cortante.textoDistancia},
-      {"figuraCortante", s.cortante.figura},
+      {"figuraCortante", figuraCortanteJson(s.cortante.figura)},
       {"aberturaFissura", tabelaFissuracao(s.fissuracao.aberturaFissura)},
       {"tensaoAcoFissura", tabelaFissuracao(s.fissuracao.tensaoAcoFissura)},
       {"diametroFissura", tabelaFissuracao(s.fissuracao.diametroFissura)},
@@ -183,10 +190,10 @@ json documentoJson(const TSessao& s, const std::vector<std::string>& log) {
 json custoJson(const TResultadoCusto& c) {
   return {
       {"titulo", c.titulo},
-      {"precoCA60", c.precos.precoCA60},
-      {"precoCA50", c.precos.precoCA50},
-      {"precoConcreto", c.precos.precoConcreto},
-      {"quantidadePecas", c.precos.quantidadePecas},
+      {"precoCA60", formatar2(c.precos.precoCA60)},
+      {"precoCA50", formatar2(c.precos.precoCA50)},
+      {"precoConcreto", formatar2(c.precos.precoConcreto)},
+      {"quantidadePecas", formatar2(c.precos.quantidadePecas)},
       {"volumeConcreto", c.volumeConcreto},
       {"pesoTelas", c.pesoTelas},
       {"pesoBarras", c.pesoBarras},

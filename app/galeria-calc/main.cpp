@@ -17,6 +17,7 @@
 
 #include "document/documento.h"
 #include "documento_json.h"
+#include "forms/precos_custo.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
 #include "project/configuracao.h"
@@ -138,24 +139,29 @@ std::optional<fs::path> pastaDaConfiguracao(const TOpcoes& o) {
   std::error_code ec;
   const fs::path atual = fs::current_path(ec);
   if (ec) return o.projeto ? std::optional<fs::path>(fs::path(".")) : std::nullopt;
-  if (o.projeto || fs::is_directory(caminhoInstalacao(atual, "config"), ec)) return atual;
+  if (o.projeto || fs::exists(caminhoInstalacao(atual, "config"), ec)) return atual;
   return std::nullopt;
 }
 
 // The start-up check and reading of the installation folder, when there is
-// one; false (and the message told) when the configuration is missing.
+// one; false (and the message told) when the configuration is missing or damaged.
 bool lerInstalacao(const TOpcoes& o, TConfiguracao& configuracao,
                    std::vector<std::string>& avisos) {
   const auto pasta = pastaDaConfiguracao(o);
-  if (!pasta) return true;
+  if (!pasta) {
+    std::cerr << avisoValoresInternos(configuracao) << '\n';
+    return true;
+  }
   const TVerificacaoArquivos verificacao = verificarArquivos(*pasta);
   if (verificacao.encerrar) {
-    std::cerr << verificacao.mensagem << '\n'
-              << "Falta \"" << verificacao.faltando.generic_string() << "\" na pasta \""
-              << pasta->generic_string() << "\".\n";
+    std::cerr << verificacao.mensagem << '\n' << verificacao.detalhe << '\n';
     return false;
   }
   TLeituraConfiguracao leitura = lerConfiguracao(*pasta);
+  if (leitura.danificada()) {  // like a missing file: nothing is calculated
+    for (const TArquivoDanificado& d : leitura.danificados) std::cerr << d.erro << '\n';
+    return false;
+  }
   configuracao = std::move(leitura.configuracao);
   avisos = std::move(leitura.avisos);
   return true;
@@ -191,12 +197,13 @@ std::optional<int> custoDoProjeto(const TDocumento& doc, std::optional<TResultad
     avisos.push_back("O custo não foi calculado: o cálculo foi interrompido.");
     return std::nullopt;
   }
-  custo = doc.custo();
-  if (!custo->valido && custo->campo != TCampoCusto::nenhum) {
-    std::cerr << custo->mensagem << " (preços de \"" << arquivoFabricante.generic_string()
+  const TVerificacaoPrecos precos = verificarPrecosCusto(doc.configuracao().precos);
+  if (!precos.aceitos) {
+    std::cerr << precos.mensagem << " (preços de \"" << arquivoFabricante.generic_string()
               << "\")\n";
     return saidaArquivo;
   }
+  custo = doc.custo(precos.valores);
   if (!custo->valido) {
     avisos.push_back("O custo não foi calculado: " + custo->mensagem);
     custo.reset();

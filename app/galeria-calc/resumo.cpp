@@ -30,7 +30,7 @@ std::string telaDoLocal(const TDimensionamento& d, int k) {
 
 std::string escolhida(const TListaBarras& lista, int indice) {
   const TAlternativaBarras* alt = alternativaEscolhida(lista, indice);
-  return alt ? alt->texto : "(nenhuma)";
+  return alt ? textoAlternativa(*alt) : "(nenhuma)";
 }
 
 std::string colunas(std::string texto, size_t largura) {
@@ -92,10 +92,10 @@ void imprimirResumo(const TSessao& s, std::ostream& o) {
 
 void imprimirCusto(const TResultadoCusto& c, std::ostream& o) {
   o << "\nCUSTO\n\n" << c.titulo << '\n';
-  o << "  Preço do aço CA 60 = " << c.precos.precoCA60 << " UM / Kg\n";
-  o << "  Preço do aço CA 50 = " << c.precos.precoCA50 << " UM / Kg\n";
-  o << "  Preço do concreto = " << c.precos.precoConcreto << " UM / m³\n";
-  o << "  Quantidades de peças = " << c.precos.quantidadePecas << " unidades\n";
+  o << "  Preço do aço CA 60 = " << formatar2(c.precos.precoCA60) << " UM / Kg\n";
+  o << "  Preço do aço CA 50 = " << formatar2(c.precos.precoCA50) << " UM / Kg\n";
+  o << "  Preço do concreto = " << formatar2(c.precos.precoConcreto) << " UM / m³\n";
+  o << "  Quantidades de peças = " << formatar2(c.precos.quantidadePecas) << " unidades\n";
   o << "  Telas (CA-60) por peça = " << formatar2(c.pesoTelas) << " Kg\n";
   o << "  Barras (CA-50) por peça = " << formatar2(c.pesoBarras) << " Kg\n";
   o << "  Concreto por peça = " << formatar2(c.volumeConcreto) << " m³\n";

@@ -2,6 +2,7 @@
 // installation folder, refused project files, saving and opening again, and
 // the cost. Every run is in folders of its own; the output goes to another.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -46,8 +47,11 @@ TExecucao executar(const fs::path& pastaAtual, const std::vector<std::string>& a
   const TPastaTemporaria capturas;
   const fs::path out = capturas / "saida";
   const fs::path err = capturas / "erros";
+  // A run that hangs (a FIFO opened for reading once did) fails instead of
+  // stopping the tests.
   std::string comando = "cd ";
-  comando.append(entreAspas(pastaAtual.string())).append(" && ").append(entreAspas(GALERIA_CALC));
+  comando.append(entreAspas(pastaAtual.string())).append(" && timeout 120 ");
+  comando.append(entreAspas(GALERIA_CALC));
   for (const std::string& a : argumentos) comando.append(" ").append(entreAspas(a));
   comando.append(" > ").append(entreAspas(out.string()));
   comando.append(" 2> ").append(entreAspas(err.string()));
@@ -293,6 +297,171 @@ TEST_F(GaleriaCalc, CalculoInterrompidoSaiComUm) {
   EXPECT_NE(r.out.find("***** PROCESSAMENTO INTERROMPIDO *****"), std::string::npos);
   EXPECT_NE(r.err.find("O custo não foi calculado"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::is_regular_file(outra / "parado.gal"));
+}
+
+// ------------------------------------------------------------------ saving
+
+// A save never replaces what is not a plain file the user may write: a FIFO,
+// a folder, a read-only file. Nothing is written and the exit is 3.
+TEST_F(GaleriaCalc, SalvarSobreEspecialOuSomenteLeituraEhRecusado) {
+  const std::string projeto = exemplo("galeria1.gal").string();
+  ASSERT_EQ(::mkfifo((outra / "fifo.gal").c_str(), 0666), 0);
+  fs::create_directory(outra / "pasta.gal");
+  teste::gravarBytes(outra / "protegido.gal", "protegido");
+  fs::permissions(outra / "protegido.gal", fs::perms::owner_read | fs::perms::group_read);
+  for (const char* destino : {"fifo.gal", "pasta.gal", "protegido.gal"}) {
+    SCOPED_TRACE(destino);
+    const auto antes = conteudo(outra.caminho());
+    const TExecucao r =
+        executar(outra.caminho(), {projeto, "--pasta", pasta(), "--salvar", destino});
+    EXPECT_EQ(r.saida, 3) << r.err;
+    EXPECT_NE(r.err.find(std::string("\"") + destino + "\""), std::string::npos) << r.err;
+    EXPECT_EQ(conteudo(outra.caminho()), antes);
+  }
+  EXPECT_EQ(fs::status(outra / "fifo.gal").type(), fs::file_type::fifo);
+  EXPECT_EQ(lerBytes(outra / "protegido.gal"), "protegido");
+
+  // Through a link, the file it points to is replaced and the link stays.
+  teste::gravarBytes(outra / "real.gal", "antigo");
+  fs::create_symlink("real.gal", outra / "atalho.gal");
+  const TExecucao r =
+      executar(outra.caminho(), {projeto, "--pasta", pasta(), "--salvar", "atalho.gal"});
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(outra / "atalho.gal"));
+  EXPECT_EQ(lerBytes(outra / "real.gal"), lerBytes(exemplo("galeria1.gal")));
+}
+
+// ----------------------------------------------------------------- reading
+
+// "mkfifo p.gal; galeria-calc p.gal" never returned. A FIFO as the project,
+// in place of a configuration file or of the logo, is refused at once.
+TEST_F(GaleriaCalc, FifoNoLugarDeArquivoEhRecusadoNaHora) {
+  ASSERT_EQ(::mkfifo((instalacao / "p.gal").c_str(), 0666), 0);
+  const TExecucao projeto = executar(instalacao.caminho(), {"p.gal", "--salvar", "saida.gal"});
+  EXPECT_EQ(projeto.saida, 3) << projeto.err;
+  EXPECT_EQ(projeto.out, "");
+  EXPECT_NE(projeto.err.find("\"p.gal\": é um FIFO"), std::string::npos) << projeto.err;
+  EXPECT_FALSE(fs::exists(instalacao / "saida.gal"));
+
+  // The logo is optional: refused with a warning, and the run goes on.
+  fs::create_directories(instalacao / "Figuras");
+  ASSERT_EQ(::mkfifo((instalacao / "Figuras" / "logofabri.bmp").c_str(), 0666), 0);
+  const TExecucao logo =
+      executar(outra.caminho(), {exemplo("galeria1.gal").string(), "--pasta", pasta()});
+  EXPECT_EQ(logo.saida, 0) << logo.err;
+  EXPECT_NE(logo.err.find("\"logofabri.bmp\": é um FIFO"), std::string::npos) << logo.err;
+
+  fs::remove(instalacao / "config" / "Cores.ini");
+  ASSERT_EQ(::mkfifo((instalacao / "config" / "Cores.ini").c_str(), 0666), 0);
+  const TExecucao cores =
+      executar(outra.caminho(), {exemplo("galeria1.gal").string(), "--pasta", pasta()});
+  EXPECT_EQ(cores.saida, 3) << cores.err;
+  EXPECT_EQ(cores.out, "");
+  EXPECT_EQ(cores.err.find(mensagemApagado), std::string::npos) << cores.err;
+  EXPECT_NE(cores.err.find("\"Cores.ini\" não pode ser lido: é um FIFO"), std::string::npos)
+      << cores.err;
+}
+
+// ------------------------------------------------- configuration and messages
+
+struct TDanoConfiguracao {
+  const char* nome;
+  const char* arquivo;  // in config/
+  size_t linha;         // 1-based line replaced
+  const char* texto;
+  const char* trecho;  // in the message
+};
+
+void PrintTo(const TDanoConfiguracao& dano, std::ostream* saida) { *saida << dano.nome; }
+
+// A damaged configuration file only warned and the run went on with the
+// built-in soils or prices (a project's soil index then named another soil).
+// Now it is an error like a missing file: exit 3, nothing calculated or written.
+class GaleriaCalcConfiguracaoDanificada : public GaleriaCalc,
+                                          public ::testing::WithParamInterface<TDanoConfiguracao> {
+};
+
+TEST_P(GaleriaCalcConfiguracaoDanificada, SaiComTresSemCalcularNemGravar) {
+  const TDanoConfiguracao& dano = GetParam();
+  const fs::path arquivo = instalacao / "config" / dano.arquivo;
+  std::vector<std::string> linhas = lerLinhasArquivo(arquivo, true).linhas;
+  ASSERT_GE(linhas.size(), dano.linha);
+  linhas[dano.linha - 1] = dano.texto;
+  ASSERT_EQ(gravarLinhasArquivo(arquivo, linhas, true), "");
+  const auto antes = conteudo(instalacao.caminho());
+
+  const std::string saida = (outra / "saida.gal").string();
+  const TExecucao r = executar(outra.caminho(), {exemplo("galeria1.gal").string(), "--pasta",
+                                                 pasta(), "--custo", "--salvar", saida});
+  EXPECT_EQ(r.saida, 3) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(fs::exists(saida));
+  EXPECT_NE(
+      r.err.find(std::string("\"") + dano.arquivo + "\", linha " + std::to_string(dano.linha)),
+      std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(dano.trecho), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("maior que zero"), std::string::npos) << r.err;
+  EXPECT_EQ(conteudo(instalacao.caminho()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arquivos, GaleriaCalcConfiguracaoDanificada,
+    ::testing::Values(TDanoConfiguracao{"angulo_do_solo", "Terreno.ini", 14, "trinta",
+                                        "o ângulo de atrito do solo 0 não é um número"},
+                      TDanoConfiguracao{"preco_abc", "Fabricante.ini", 13, "abc",
+                                        "(Preço do aço CA 50): \"abc\" não é um número."},
+                      TDanoConfiguracao{"cor", "Cores.ini", 1, "branco",
+                                        "não é um número inteiro"}),
+    [](const ::testing::TestParamInfo<TDanoConfiguracao>& info) {
+      return std::string(info.param.nome);
+    });
+
+// Lines ended by CR alone were reported as "incompleto: termina na linha 1".
+TEST_F(GaleriaCalc, ProjetoComFimDeLinhaSoCrDizQueNaoEhReconhecido) {
+  std::string bytes = lerBytes(exemplo("galeria1.gal"));
+  for (size_t pos = 0; (pos = bytes.find("\r\n", pos)) != std::string::npos; ++pos)
+    bytes.erase(pos + 1, 1);
+  teste::gravarBytes(outra / "mac.gal", bytes);
+  const TExecucao r = executar(outra.caminho(), {"mac.gal", "--pasta", pasta()});
+  EXPECT_EQ(r.saida, 3);
+  EXPECT_NE(r.err.find("\"mac.gal\" tem fins de linha que não são reconhecidos"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("incompleto"), std::string::npos) << r.err;
+}
+
+// A "config" that is no folder, or one that cannot be entered, was reported
+// as "Algum arquivo de inicialização foi apagado!".
+TEST_F(GaleriaCalc, PastaDeConfiguracaoIlegivelNaoEhDadaComoApagada) {
+  const TPastaTemporaria quebrada;
+  teste::gravarBytes(quebrada / "config", "não é uma pasta");
+  for (const auto& [pastaAtual, argumentos] :
+       std::vector<std::pair<fs::path, std::vector<std::string>>>{
+           {outra.caminho(), {"--pasta", quebrada.caminho().string()}},
+           {quebrada.caminho(), {"--json"}}}) {
+    const TExecucao r = executar(pastaAtual, argumentos);
+    EXPECT_EQ(r.saida, 3) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find(mensagemApagado), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("A pasta de configuração \"config\" não pode ser lida: é um arquivo, "
+                         "não uma pasta."),
+              std::string::npos)
+        << r.err;
+  }
+}
+
+// Without any installation folder the run says which built-in soils and
+// prices it used.
+TEST_F(GaleriaCalc, SemPastaDeConfiguracaoDizOsValoresInternos) {
+  const TExecucao r = executar(outra.caminho(), {"--custo"});
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.err.rfind(avisoValoresInternos(TConfiguracao{}) + "\n", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("Solo Padrão (18,00 kN/m³, 30,00°)"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("aço CA 60 5,00 UM/kg"), std::string::npos) << r.err;
+  // With an installation folder nothing of that is said.
+  const TExecucao comPasta = executar(outra.caminho(), {"--pasta", pasta(), "--custo"});
+  ASSERT_EQ(comPasta.saida, 0) << comPasta.err;
+  EXPECT_EQ(comPasta.err, "");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void esperarResultadosIguais(const TResultados& a, const TResultados& b) {
 
 std::vector<std::string> textos(const TListaBarras& lista) {
   std::vector<std::string> t;
-  for (const TAlternativaBarras& alt : lista) t.push_back(alt.texto);
+  for (const TAlternativaBarras& alt : lista) t.push_back(textoAlternativa(alt));
   return t;
 }
 

@@ -292,7 +292,7 @@ TEST(Calculo, CortanteEFissuracaoLeemOsNosEAArmaduraDaRodada) {
   }
   EXPECT_GT(v.cortanteMisula.Asw, 0.0);
   EXPECT_DOUBLE_EQ(v.cortanteParede.Asw, 0.0);
-  EXPECT_EQ(v.figura, "\\Figuras\\cortanteMis.bmp");
+  EXPECT_EQ(v.figura, TFiguraCortante::misula);
   EXPECT_GT(v.distanciaCortante, 0.0);
   EXPECT_EQ(v.textoArea,
             formatarDecimais(v.aswMaximo * v.distanciaCortante / 100.0, 2) + " cm²/m/m");

@@ -51,7 +51,8 @@ json resultados(const TSessao& s, size_t nLinhasLog) {
   json barras = json::array();
   for (size_t k = 1; k <= nLocais; ++k) {
     json lista = json::array();
-    for (const TAlternativaBarras& a : d.alternativasBarras[k]) lista.push_back(a.texto);
+    for (const TAlternativaBarras& a : d.alternativasBarras[k])
+      lista.push_back(textoAlternativa(a));
     barras.push_back(lista);
   }
   json abertura = json::array();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "design/armadura_adotada.h"
@@ -11,36 +12,38 @@
 namespace galeria {
 namespace {
 
-TEST(ArmaduraAdotada, LeQuantidadeEDiametroDoTexto) {
+// The area and the diameter the crack check takes from each form of entry.
+TEST(ArmaduraAdotada, AreaEDiametroDeCadaEntrada) {
+  const auto& tabela = TBitolasCA50::todas();
+  using F = TFormaAlternativa;
   struct Caso {
-    const char* texto;
+    TAlternativaBarras alternativa;
     double area, diametro;
   };
   const Caso casos[] = {
-      {"10 d6,3 - (3,9% acima)", 10 * 0.3117, 6.3},
-      {"3 d6,3 -  (0% abaixo)", 3 * 0.3117, 6.3},
-      {"4 d10,0 - (4,71% acima)", 4 * 0.7853, 10.0},
-      {"3 d12,5 - (22,71% acima)", 3 * 1.2271, 12.5},
-      {"3 d6,3 - (minima)", 3 * 0.3117, 6.3},
-      {"-------------------------------------------------", 0, 0},
-      {"", 0, 0},
-      {"dx - ", 0, 0},
-      {"abc d - (", 0, 0},
-      {"x d8,0 - (1% acima)", 0, 8.0},  // the diameter reads, the count does not
+      {alternativaBarras(F::acima, 10, tabela[0], 3.9), 10 * 0.3117, 6.3},
+      {alternativaBarras(F::abaixo, 3, tabela[0], 0.0), 3 * 0.3117, 6.3},
+      {alternativaBarras(F::acima, 4, tabela[2], 4.71), 4 * 0.7853, 10.0},
+      {alternativaBarras(F::acimaSeparada, 3, tabela[3], 22.71), 3 * 1.2271, 12.5},
+      {alternativaBarras(F::minima, 3, tabela[0]), 3 * 0.3117, 6.3},
+      {TAlternativaBarras{}, 0, 0},  // the hyphen line
   };
   for (const auto& c : casos) {
-    const TAlternativaTriagem a = lerAlternativaTriagem(c.texto);
-    EXPECT_EQ(a.texto, c.texto);
-    EXPECT_DOUBLE_EQ(a.asPorMetro, c.area) << c.texto;
-    EXPECT_DOUBLE_EQ(a.diametro, c.diametro) << c.texto;
-    EXPECT_DOUBLE_EQ(diametroDoTexto(c.texto), c.diametro) << c.texto;
+    TListasAlternativas listas;
+    listas.alternativasBarras[1] = {c.alternativa};
+    listas.barraEscolhida[1] = 0;
+    TArmaduraAdotada a;
+    aplicarEscolhaBarras(listas, a);
+    EXPECT_DOUBLE_EQ(a.asBarrasEscolhida[1], c.area) << textoAlternativa(c.alternativa);
+    EXPECT_DOUBLE_EQ(a.diametroBarraEscolhida[1], c.diametro) << textoAlternativa(c.alternativa);
   }
 }
 
 TEST(ArmaduraAdotada, EscolhaForaDaListaNaoDaBarras) {
   TListasAlternativas listas;
-  listas.alternativasBarras[3] = {lerAlternativaTriagem("5 d6,3 - (0,55% acima)"),
-                                  lerAlternativaTriagem("3 d8,0 -  (2,72% abaixo)")};
+  const auto& tabela = TBitolasCA50::todas();
+  listas.alternativasBarras[3] = {alternativaBarras(TFormaAlternativa::acima, 5, tabela[0], 0.55),
+                                  alternativaBarras(TFormaAlternativa::abaixo, 3, tabela[1], 2.72)};
   listas.barraEscolhida[3] = 1;
   listas.barraEscolhida[5] = -1;
   listas.barraEscolhida[7] = 4;
@@ -56,33 +59,42 @@ TEST(ArmaduraAdotada, EscolhaForaDaListaNaoDaBarras) {
   EXPECT_EQ(alternativaEscolhida(listas, 11), nullptr);
 }
 
-// The crack check and the chosen areas read the same entry the same way: for
-// every entry the bar selection and the fatigue check write, the count,
-// diameter and area read back are the ones it was written from.
+// The crack check and the chosen areas read the same entry the same way,
+// and its text shows the count and diameter it stands for: for every entry
+// the bar selection and the fatigue check write.
 TEST(ArmaduraAdotada, EntradasGeradasLidasDeUmSoModo) {
   TArmadura arm = projetoInicial().Armadura;
+  const std::regex forma(R"(^(\d+) d(\d+,\d) -  ?\(((\d+(,\d+)?)% (acima|abaixo)|minima)\)$)");
   int lidas = 0;
   for (double t = 0.05; t < 20.0; t += 0.173) {
     for (const TListaBarras& lista :
          {alternativasParaArea(t, arm, false), alternativasFadigaParaArea(t, arm)}) {
       for (const TAlternativaBarras& a : lista) {
-        const auto partes = partesDaAlternativa(a.texto);
-        ASSERT_TRUE(partes.has_value()) << a.texto;
-        EXPECT_EQ(partes->quantidade, std::to_string(a.quantidade)) << a.texto;
-        EXPECT_EQ(partes->bitola, a.bitola) << a.texto;
-        const TAlternativaTriagem lida = lerAlternativaTriagem(a.texto);
-        EXPECT_EQ(lida.asPorMetro, a.areaPorMetro) << a.texto;
-        EXPECT_EQ(lida.asPorMetro, areaDaAlternativa(a.texto)) << a.texto;
-        double diametro = 0.0;
+        const std::string texto = textoAlternativa(a);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(texto, m, forma)) << texto;
+        EXPECT_EQ(m[1].str(), std::to_string(static_cast<long long>(a.quantidade))) << texto;
+        std::string bitola;
         for (const TBitola& b : TBitolasCA50::todas())
-          if (b.diametro == a.bitola) diametro = b.diametroMm;
-        EXPECT_EQ(lida.diametro, diametro) << a.texto;
+          if (b.diametroMm == a.diametro) bitola = b.diametro;
+        EXPECT_EQ(m[2].str(), bitola) << texto;
+
+        TDimensionamento d;
+        d.alternativasBarras[4] = {a};
+        d.barraEscolhida[4] = 0;
+        calcularAreaBarrasEscolhidas(d);
+        TArmaduraAdotada lida;
+        aplicarEscolhaBarras(listasAlternativas(d), lida);
+        EXPECT_EQ(lida.asBarrasEscolhida[4], a.areaPorMetro) << texto;
+        EXPECT_EQ(d.asBarrasEscolhida[4], a.areaPorMetro) << texto;
+        EXPECT_EQ(lida.diametroBarraEscolhida[4], a.diametro) << texto;
+        EXPECT_EQ(a.areaPorMetro, a.quantidade * a.areaBarra) << texto;
         ++lidas;
       }
     }
   }
   EXPECT_GT(lidas, 200);
-  EXPECT_FALSE(partesDaAlternativa(textoSemBarras).has_value());
+  EXPECT_EQ(textoAlternativa(TAlternativaBarras{}), textoSemBarras);
 }
 
 // What the pipeline hands to the shear and crack-width checks: the meshes of
@@ -130,10 +142,8 @@ TEST(ArmaduraAdotada, MontadaDoDimensionamento) {
   for (size_t k = 1; k <= nLocais; ++k) {
     ASSERT_EQ(l.alternativasBarras[k].size(), d.alternativasBarras[k].size()) << k;
     EXPECT_EQ(l.barraEscolhida[k], d.barraEscolhida[k]) << k;
-    for (size_t i = 0; i < d.alternativasBarras[k].size(); ++i) {
-      EXPECT_EQ(l.alternativasBarras[k][i].texto, d.alternativasBarras[k][i].texto);
-      EXPECT_EQ(l.alternativasBarras[k][i].asPorMetro, d.alternativasBarras[k][i].areaPorMetro);
-    }
+    for (size_t i = 0; i < d.alternativasBarras[k].size(); ++i)
+      EXPECT_EQ(l.alternativasBarras[k][i], d.alternativasBarras[k][i]) << k << " " << i;
   }
   TArmaduraAdotada b;
   aplicarEscolhaBarras(l, b);

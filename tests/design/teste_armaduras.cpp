@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,7 +19,7 @@ using Textos = std::vector<std::string>;
 
 Textos textos(const TListaBarras& lista) {
   Textos t;
-  for (const auto& a : lista) t.push_back(a.texto);
+  for (const auto& a : lista) t.push_back(textoAlternativa(a));
   return t;
 }
 
@@ -113,14 +114,21 @@ TEST(Armaduras, AlternativasCobremANecessidadeNaTolerancia) {
   for (double t = 0.9351; t < 12.0; t += 0.137) {
     const TListaBarras lista = alternativasParaArea(t, arm, false);
     for (const TAlternativaBarras& a : lista) {
-      EXPECT_NE(a.bitola, "20,0");
-      EXPECT_NE(a.bitola, "25,0");
-      EXPECT_NE(a.bitola, "32,0");
-      EXPECT_GE(a.areaPorMetro, t * (1 - 0.0501)) << a.texto;
+      const std::string texto = textoAlternativa(a);
+      EXPECT_NE(a.diametro, 20.0);
+      EXPECT_NE(a.diametro, 25.0);
+      EXPECT_NE(a.diametro, 32.0);
+      EXPECT_GE(a.areaPorMetro, t * (1 - 0.0501)) << texto;
       const double espacamento = 100.0 / a.quantidade;
-      EXPECT_GE(espacamento, 5.0 - 0.005) << a.texto;
-      EXPECT_LE(espacamento, 35.0 + 0.005) << a.texto;
-      EXPECT_NEAR(areaDaAlternativa(a.texto), a.areaPorMetro, 1e-12) << a.texto;
+      EXPECT_GE(espacamento, 5.0 - 0.005) << texto;
+      EXPECT_LE(espacamento, 35.0 + 0.005) << texto;
+      // The area is the count times the one-bar area of the table's diameter.
+      const TBitola* bitola = nullptr;
+      for (const TBitola& b : TBitolasCA50::todas())
+        if (b.diametroMm == a.diametro) bitola = &b;
+      ASSERT_NE(bitola, nullptr) << texto;
+      EXPECT_EQ(a.areaBarra, bitola->areaBarra) << texto;
+      EXPECT_NEAR(a.quantidade * bitola->areaBarra, a.areaPorMetro, 1e-12) << texto;
     }
   }
 }
@@ -134,27 +142,43 @@ TEST(Armaduras, EntradasAbsurdasNaoGeramAlternativas) {
   for (const auto& a : alternativasParaArea(0.2, arm, false)) EXPECT_GT(a.quantidade, 0);
 }
 
-TEST(Armaduras, LerAlternativa) {
+// Each form of entry with its text and the area it stands for: the count
+// times the one-bar area of its diameter in the table (an unavailable
+// diameter as well).
+TEST(Armaduras, TextoEAreaDeCadaForma) {
+  const auto& tabela = TBitolasCA50::todas();
+  const TBitola& d63 = tabela[0];
+  const TBitola& d80 = tabela[1];
+  const TBitola& d100 = tabela[2];
+  const TBitola& d200 = tabela[5];
+  using F = TFormaAlternativa;
   struct Caso {
+    TAlternativaBarras alternativa;
     const char* texto;
     double area;
   };
   const Caso casos[] = {
-      {"10 d6,3 - (3,9% acima)", 10 * 0.3117},
-      {"3 d8,0 -  (2,72% abaixo)", 3 * 0.5026},
-      {"4 d10,0 - (4,71% acima)", 4 * 0.7853},
-      {"3 d6,3 - (minima)", 0.9351},
-      {"2 d20,0 - (1% acima)", 2 * 3.1416},  // read from the table, even if unavailable
-      {textoSemBarras, 0.0},
-      {"", 0.0},
-      {"x d6,3 - (1% acima)", 0.0},
-      {"3 d7,7 - (1% acima)", 0.0},
+      {alternativaBarras(F::acima, 10, d63, 3.9), "10 d6,3 - (3,9% acima)", 10 * 0.3117},
+      {alternativaBarras(F::abaixo, 3, d80, 2.72), "3 d8,0 -  (2,72% abaixo)", 3 * 0.5026},
+      {alternativaBarras(F::acimaSeparada, 4, d100, 4.71), "4 d10,0 -  (4,71% acima)", 4 * 0.7853},
+      {alternativaBarras(F::abaixo, 3, d63, 0.0), "3 d6,3 -  (0% abaixo)", 0.9351},
+      {alternativaBarras(F::minima, 3, d63), "3 d6,3 - (minima)", 0.9351},
+      {alternativaBarras(F::acima, 2, d200, 1.0), "2 d20,0 - (1% acima)", 2 * 3.1416},
+      {alternativaBarras(F::minima, 1e9, d63), "1000000000 d6,3 - (minima)", 1e9 * 0.3117},
+      {TAlternativaBarras{}, textoSemBarras, 0.0},
   };
-  for (const Caso& c : casos) EXPECT_NEAR(areaDaAlternativa(c.texto), c.area, 1e-12) << c.texto;
-  const auto b = lerAlternativa("12 d12,5 -  (1% abaixo)");
-  ASSERT_TRUE(b.has_value());
-  EXPECT_EQ(b->quantidade, 12);
-  EXPECT_EQ(b->bitola, "12,5");
+  for (const Caso& c : casos) {
+    EXPECT_EQ(textoAlternativa(c.alternativa), c.texto);
+    EXPECT_NEAR(c.alternativa.areaPorMetro, c.area, 1e-12 * std::max(1.0, c.area)) << c.texto;
+  }
+  const TAlternativaBarras doze = alternativaBarras(F::abaixo, 12, tabela[3], 1.0);
+  EXPECT_EQ(doze.quantidade, 12);
+  EXPECT_EQ(doze.diametro, 12.5);
+  EXPECT_EQ(textoAlternativa(doze), "12 d12,5 -  (1% abaixo)");
+  // Every diameter of the table is written as the table writes it.
+  for (const TBitola& b : tabela)
+    EXPECT_EQ(textoAlternativa(alternativaBarras(F::acima, 5, b, 0.5)),
+              "5 d" + b.diametro + " - (0,5% acima)");
 }
 
 TEST(Armaduras, MontarEEscolherPorLocal) {
@@ -171,9 +195,9 @@ TEST(Armaduras, MontarEEscolherPorLocal) {
   montarAlternativasBarras(p, d);
   EXPECT_EQ(localSemAlternativas(d), 0);
   EXPECT_EQ(d.numAlternativas[1], 4);
-  EXPECT_EQ(d.alternativasBarras[4][0].texto, "3 d6,3 -  (0% abaixo)");
+  EXPECT_EQ(textoAlternativa(d.alternativasBarras[4][0]), "3 d6,3 -  (0% abaixo)");
   EXPECT_EQ(d.numAlternativas[6], 2);
-  EXPECT_EQ(d.alternativasBarras[2][0].texto, textoSemBarras);
+  EXPECT_EQ(textoAlternativa(d.alternativasBarras[2][0]), textoSemBarras);
   for (size_t k = 1; k <= 10; ++k) EXPECT_EQ(d.barraEscolhida[k], 0);
 
   d.barraEscolhida[1] = 1;  // 6 d8,0
@@ -408,8 +432,8 @@ TEST_F(ArmaduraAoLongo, ComprimentoAteOUltimoNoNecessitado) {
   const auto& x = q.m.xNo;
   calcularArmaduraAoLongo(p, q.m, q.s, d, parado, log);
   // Bottom external bars of 3 d6,3 need help at S2 and S2 − 1 only.
-  TAlternativaBarras tres;
-  tres.texto = "3 d6,3 -  (0% abaixo)";
+  const TAlternativaBarras tres =
+      alternativaBarras(TFormaAlternativa::abaixo, 3, TBitolasCA50::todas()[0]);  // 3 d6,3
   d.alternativasBarras[1] = {tres};
   d.barraEscolhida[1] = 0;
   d.asExtAoLongo[static_cast<size_t>(S[2])] = 2.0;
@@ -478,8 +502,8 @@ TEST(ComprimentosBarras, PecasVarridasNosDoisQuadros) {
     bool parado = false;
     calcularArmaduraAoLongo(p, q.m, q.s, d, parado, log);  // no load: no requirement
     ASSERT_FALSE(parado);
-    TAlternativaBarras tres;
-    tres.texto = "3 d6,3 -  (0% abaixo)";
+    const TAlternativaBarras tres =
+        alternativaBarras(TFormaAlternativa::abaixo, 3, TBitolasCA50::todas()[0]);  // 3 d6,3
     for (size_t k = 1; k <= 10; ++k) d.alternativasBarras[k] = {tres};
     for (int no : c.nos) {
       d.asExtAoLongo[static_cast<size_t>(no)] = 2.0;

@@ -115,23 +115,26 @@ TEST(CortanteSecao, FatorKaETaxaLimitados) {
 
 struct CasoFigura {
   double aswMisula, aswParede, maximo;
-  const char* figura;
+  TFiguraCortante figura;
+  const char* arquivo;
 };
 
 TEST(CortanteResumo, MaiorAreaEFiguraDoDetalhe) {
   const CasoFigura casos[] = {
-      {0, 0, 0, "\\Figuras\\cortanteNao.bmp"},
-      {2, 1, 2, "\\Figuras\\cortantePar.bmp"},  // larger at the haunch, still the wall picture
-      {1, 2, 2, "\\Figuras\\cortantePar.bmp"},
-      {2, 0, 2, "\\Figuras\\cortanteMis.bmp"},
-      {0, 3, 3, "\\Figuras\\cortantePar.bmp"},
+      {0, 0, 0, TFiguraCortante::nenhuma, "cortanteNao.bmp"},
+      // Larger at the haunch, still the wall picture.
+      {2, 1, 2, TFiguraCortante::parede, "cortantePar.bmp"},
+      {1, 2, 2, TFiguraCortante::parede, "cortantePar.bmp"},
+      {2, 0, 2, TFiguraCortante::misula, "cortanteMis.bmp"},
+      {0, 3, 3, TFiguraCortante::parede, "cortantePar.bmp"},
   };
   for (const auto& c : casos) {
     TVerificacaoCortante misula, parede;
     misula.Asw = c.aswMisula;
     parede.Asw = c.aswParede;
     EXPECT_DOUBLE_EQ(aswMaximo(misula, parede), c.maximo);
-    EXPECT_STREQ(figuraCortante(misula, parede), c.figura) << c.aswMisula << " " << c.aswParede;
+    EXPECT_EQ(figuraCortante(misula, parede), c.figura) << c.aswMisula << " " << c.aswParede;
+    EXPECT_STREQ(arquivoFiguraCortante(figuraCortante(misula, parede)), c.arquivo);
   }
 }
 
@@ -150,7 +153,7 @@ TEST(CortanteResumo, SoAMisulaPrecisaDeEstribos) {
   EXPECT_NEAR(r.cortanteParede.Vrd1, 173.46, 0.005);
   EXPECT_FALSE(r.cortanteParede.calculado);
   EXPECT_NEAR(r.aswMaximo, 6.8945, 1e-4);
-  EXPECT_EQ(r.figura, "\\Figuras\\cortanteMis.bmp");
+  EXPECT_EQ(r.figura, TFiguraCortante::misula);
   // x[12] − x[16], no deduction: the haunch ends away from the wall.
   EXPECT_DOUBLE_EQ(r.distanciaCortante, 60.0);
   EXPECT_EQ(r.textoArea, "4,14 cm²/m/m");
@@ -174,7 +177,7 @@ TEST(CortanteResumo, ParedeUsaResistenteInterpoladaAteAMisula) {
     const auto r = verificarCortante(l.projeto, l.modelo, l.secoes, l.armadura);
     EXPECT_NEAR(r.cortanteParede.Asw, 6.2326, 1e-4);
     EXPECT_DOUBLE_EQ(r.cortanteMisula.Asw, 0.0);
-    EXPECT_EQ(r.figura, "\\Figuras\\cortantePar.bmp");
+    EXPECT_EQ(r.figura, TFiguraCortante::parede);
     // x[10] − x[last + 1] − hp/2
     EXPECT_DOUBLE_EQ(r.distanciaCortante, distancia) << v11;
   }
@@ -196,7 +199,7 @@ TEST(CortanteResumo, SemMisulaDeduzMeiaParede) {
   const auto r2 = verificarCortante(l.projeto, l.modelo, l.secoes, l.armadura);
   EXPECT_NEAR(r2.cortanteParede.Asw, 6.8945, 1e-4);
   EXPECT_DOUBLE_EQ(r2.distanciaCortante, 32.5);
-  EXPECT_EQ(r2.figura, "\\Figuras\\cortantePar.bmp");
+  EXPECT_EQ(r2.figura, TFiguraCortante::parede);
 }
 
 TEST(CortanteResumo, CalculadoSemAreaMostraHifens) {
@@ -210,7 +213,7 @@ TEST(CortanteResumo, CalculadoSemAreaMostraHifens) {
   EXPECT_DOUBLE_EQ(r.distanciaCortante, 0.0);
   EXPECT_EQ(r.textoArea, "--------------------");
   EXPECT_EQ(r.textoDistancia, "--------------------");
-  EXPECT_EQ(r.figura, "\\Figuras\\cortanteNao.bmp");
+  EXPECT_EQ(r.figura, TFiguraCortante::nenhuma);
 }
 
 TEST(CortanteResumo, EtapaRegistraSuasLinhas) {
@@ -292,7 +295,7 @@ TEST(CortanteRobustez, ModeloSemArraysNemSecoes) {
   TProjeto projeto;
   const auto r = verificarCortante(projeto, TModeloEF{}, TSecoesProjeto{}, TArmaduraAdotada{});
   EXPECT_DOUBLE_EQ(r.aswMaximo, 0.0);
-  EXPECT_EQ(r.figura, "\\Figuras\\cortanteNao.bmp");
+  EXPECT_EQ(r.figura, TFiguraCortante::nenhuma);
   // Stirrups needed but the design-section nodes lie outside the model.
   TVerificacaoCortante misula;
   misula.Asw = 1.0;

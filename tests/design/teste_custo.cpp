@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "design/custo.h"
@@ -9,7 +10,13 @@
 namespace galeria {
 namespace {
 
-const std::string semBarras(49, '-');
+// n bars of the table's diameter, as a list entry "n dD - (1% acima)".
+TAlternativaBarras barras(double n, double diametroMm) {
+  for (const TBitola& b : TBitolasCA50::todas())
+    if (b.diametroMm == diametroMm) return alternativaBarras(TFormaAlternativa::acima, n, b, 1.0);
+  ADD_FAILURE() << "diâmetro fora da tabela: " << diametroMm;
+  return {};
+}
 
 // The section of the typical culvert: B = 250 cm, 15 cm members, clear height
 // 220 cm, 15 × 15 haunches: A = 250·15·2 + 2·220·15 + 2·15·15 = 14 550 cm².
@@ -21,73 +28,19 @@ TEntradaCusto entradaBase() {
   e.hl = 220;
   e.mhb = e.mvb = e.mhc = e.mvc = 15;
   e.pesoAco = 78;
-  // No steel unless a test puts some: meshes beyond the table, no bars.
+  e.precos = {5, 4, 170, 1};  // the defaults of a fresh configuration
+  // No steel unless a test puts some: meshes beyond the table, no bars (the
+  // hyphen line in every list).
   e.telas = {11, 11, 11, 11, 11, 11};
-  TBarrasCusto& b = e.barras;
-  for (std::string* t : {&b.EBE, &b.EBI, &b.EQIE, &b.EQII, &b.EFE, &b.EFI, &b.EQSE, &b.EQSI, &b.ECE,
-                         &b.ECI, &b.Efs, &b.Efq})
-    *t = semBarras;
   e.comprimentoBarra = criarVreal(14);
   e.comprimentoPeca = criarVreal(8);
   return e;
 }
 
-TEST(Custo, ValidacoesNaOrdemComSuasMensagens) {
-  struct Caso {
-    TPrecosCusto precos;
-    const char* mensagem;
-    TCampoCusto campo;
-  };
-  const Caso casos[] = {
-      {{"", "", "", ""}, "Entre com um valor para o preço do aço CA 60.", TCampoCusto::precoCA60},
-      {{"0", "", "1", "1"},
-       "Entre com um valor para o preço do aço CA 50.",
-       TCampoCusto::precoCA50},
-      {{"0", "0", "", ""},
-       "Entre com um valor para o preço do concreto.",
-       TCampoCusto::precoConcreto},
-      {{"0", "0", "0", ""},
-       "Entre com um valor para a quantidades de peças.",
-       TCampoCusto::quantidadePecas},
-      {{"0", "0", "0", "0"},
-       "O preço do aço CA 60 deverá ser maior que zero.",
-       TCampoCusto::precoCA60},
-      {{"5", "0,00", "0", "0"},
-       "O preço do aço CA 50 deverá ser maior que zero.",
-       TCampoCusto::precoCA50},
-      {{"5", "4", "0", "0"},
-       "O preço do concreto deverá ser maior que zero.",
-       TCampoCusto::precoConcreto},
-      {{"5", "4", "170", "0"},
-       "O número de unidades deverá ser maior que zero.",
-       TCampoCusto::quantidadePecas},
-      {{",", "4", "170", "1"},
-       "O preço do aço CA 60 deverá ser maior que zero.",
-       TCampoCusto::precoCA60},
-  };
-  for (const Caso& c : casos) {
-    TEntradaCusto e = entradaBase();
-    e.precos = c.precos;
-    const TResultadoCusto r = calcularCusto(e);
-    EXPECT_FALSE(r.valido);
-    EXPECT_EQ(r.mensagem, c.mensagem);
-    EXPECT_EQ(r.campo, c.campo);
-    EXPECT_EQ(r.custo, "");
-  }
-}
-
-TEST(Custo, CaixasReescritasComDuasCasas) {
-  TEntradaCusto e = entradaBase();
-  e.precos = {"5", "1.5", "170,5", "2,5"};
-  const TResultadoCusto r = calcularCusto(e);
-  ASSERT_TRUE(r.valido) << r.mensagem;
-  EXPECT_EQ(r.precos, (TPrecosCusto{"5,00", "1,50", "170,50", "2,50"}));
-}
-
 TEST(Custo, ConcretoDaSecaoComMisulas) {
   TEntradaCusto e = entradaBase();
   e.comprimento = 1;  // 1,50 m
-  e.precos.precoConcreto = "100,00";
+  e.precos.precoConcreto = 100.0;
   const TResultadoCusto r = calcularCusto(e);
   ASSERT_TRUE(r.valido) << r.mensagem;
   EXPECT_NEAR(r.volumeConcreto, 14550.0 * 150.0 / 1e6, 1e-12);
@@ -130,7 +83,7 @@ TEST(Custo, PesoDaTelaPelaPosicaoNaLista) {
 
 TEST(Custo, BarrasDeQuinaEParedeContamDuasVezes) {
   struct Caso {
-    std::string TBarrasCusto::*lista;
+    TAlternativaBarras TBarrasCusto::*lista;
     double k;
     double L;  // with comprimentoBarra[i] = 100 + i
   };
@@ -144,7 +97,7 @@ TEST(Custo, BarrasDeQuinaEParedeContamDuasVezes) {
     TEntradaCusto e = entradaBase();
     e.comprimento = 2;  // 2,00 m: ten bars per metre are twenty in the piece
     for (int i = 1; i <= 14; ++i) e.comprimentoBarra[static_cast<size_t>(i)] = 100.0 + i;
-    e.barras.*c.lista = "5 d10,0 - (1,2% acima)";
+    e.barras.*c.lista = barras(5, 10.0);  // 5 d10,0
     const TResultadoCusto r = calcularCusto(e);
     ASSERT_TRUE(r.valido);
     // 5 bars/m × 2 m × k × (π·1²/4) cm² × L cm × 78 kN/m³ → kg.
@@ -154,40 +107,46 @@ TEST(Custo, BarrasDeQuinaEParedeContamDuasVezes) {
   }
 }
 
-TEST(Custo, TextoDaOpcaoDeBarras) {
+// The count and the diameter (mm, used in cm) of the chosen option, whatever
+// its form; the hyphen line weighs nothing.
+TEST(Custo, QuantidadeEDiametroDaOpcaoDeBarras) {
+  const auto& tabela = TBitolasCA50::todas();
+  using F = TFormaAlternativa;
   struct Caso {
-    const char* texto;
-    bool lida;
-    double n, d;
+    TAlternativaBarras opcao;
+    double n, d;  // bars per metre, cm
   };
   const Caso casos[] = {
-      {"10 d6,3 - (3,9% acima)", true, 10, 0.63},
-      {"3 d6,3 -  (0% abaixo)", true, 3, 0.63},
-      {"4 d12,5 - (4,71% acima)", true, 4, 1.25},
-      {"2 d16,0 -  (2,72% abaixo)", true, 2, 1.6},
-      {"-------------------------------------------------", false, 0, 0},
-      {"", false, 0, 0},
-      {"lixo", false, 0, 0},
-      {"3 d-", false, 0, 0},
-      {"x d6,3 - (1% acima)", false, 0, 0},
+      {alternativaBarras(F::acima, 10, tabela[0], 3.9), 10, 0.63},
+      {alternativaBarras(F::abaixo, 3, tabela[0], 0.0), 3, 0.63},
+      {alternativaBarras(F::acimaSeparada, 4, tabela[3], 4.71), 4, 1.25},
+      {alternativaBarras(F::abaixo, 2, tabela[4], 2.72), 2, 1.6},
+      {alternativaBarras(F::minima, 13, tabela[0]), 13, 0.63},
+      {TAlternativaBarras{}, 0, 0},
   };
   for (const Caso& c : casos) {
-    double n = -1, d = -1;
-    EXPECT_EQ(lerOpcaoBarra(c.texto, n, d), c.lida) << c.texto;
-    if (c.lida) {
-      EXPECT_DOUBLE_EQ(n, c.n);
-      EXPECT_NEAR(d, c.d, 1e-12);
-    }
+    TEntradaCusto e = entradaBase();
+    e.comprimentoBarra[11] = 100;
+    e.barras.EBE = c.opcao;
+    const TResultadoCusto r = calcularCusto(e);
+    ASSERT_TRUE(r.valido);
+    // n bars × π·d²/4 × 100 cm × 1 m of piece × 78 kN/m³ → kg.
+    EXPECT_NEAR(r.pesoBarras, c.n * std::numbers::pi * c.d * c.d / 4 * 100 * 78e-4, 1e-12)
+        << textoAlternativa(c.opcao);
+    EXPECT_TRUE(r.avisos.empty());
   }
-  // An unreadable choice adds no steel and is reported.
+  // A count no number holds (the fatigue fall-back for an area beyond any
+  // count) adds no steel and is reported with its list.
   TEntradaCusto e = entradaBase();
   e.comprimentoBarra[11] = 100;
-  e.barras.EBE = "lixo";
+  e.barras.EBE = alternativaBarras(F::minima, std::numeric_limits<double>::infinity(), tabela[0]);
   const TResultadoCusto r = calcularCusto(e);
   ASSERT_TRUE(r.valido);
   EXPECT_DOUBLE_EQ(r.pesoBarras, 0.0);
   ASSERT_EQ(r.avisos.size(), 1u);
-  EXPECT_NE(r.avisos[0].find("EBE"), std::string::npos);
+  EXPECT_EQ(r.avisos[0],
+            "A opção de barras \"INF d6,3 - (minima)\" da lista EBE não pôde ser lida e não "
+            "entrou no consumo de aço.");
 }
 
 TEST(Custo, ExemploCompletoComOsPrecosPadrao) {
@@ -195,7 +154,7 @@ TEST(Custo, ExemploCompletoComOsPrecosPadrao) {
   e.comprimentoPeca[5] = e.comprimentoPeca[6] = 100;
   e.telas.BE = 0;  // L113, 1,21 kg/m² over 2·100 + 100 cm: 3,63 kg
   e.comprimentoBarra[11] = 250;
-  e.barras.EBE = "4 d10,0 - (4,71% acima)";  // 4 × 0,7854 cm² × 250 cm = 785,40 cm³: 6,1261 kg
+  e.barras.EBE = barras(4, 10.0);  // 4 × 0,7854 cm² × 250 cm = 785,40 cm³: 6,1261 kg
   const TResultadoCusto r = calcularCusto(e);
   ASSERT_TRUE(r.valido);
   EXPECT_NEAR(r.pesoTelas, 3.63, 1e-12);
@@ -210,7 +169,7 @@ TEST(Custo, ExemploCompletoComOsPrecosPadrao) {
   EXPECT_EQ(r.titulo, "Comprimento da Galeria = 1,00 m");
 
   // Two and a half pieces: consumptions and cost × 2,5, the rate unchanged.
-  e.precos.quantidadePecas = "2,5";
+  e.precos.quantidadePecas = 2.5;
   const TResultadoCusto r25 = calcularCusto(e);
   EXPECT_NEAR(r25.custoTotal, 2.5 * r.custoTotal, 1e-9);
   EXPECT_EQ(r25.consumoAco, "24,39 Kg");
@@ -222,7 +181,8 @@ TEST(Custo, EntradaDoProjetoMapeiaAsTelasGravadas) {
   TProjeto p = projetoInicial();
   p.Resultados.telaEscolhida = {0, 1, 2, 3, 4, 5};  // locations 9, 5, 1, 10, 6, 2
   p.Geometria.comprimento = 3;
-  const TEntradaCusto e = entradaCustoDoProjeto(p, TPrecosCusto{});
+  const TEntradaCusto e = entradaCustoDoProjeto(p, TValoresPrecos{5, 4, 170, 2});
+  EXPECT_EQ(e.precos, (TValoresPrecos{5, 4, 170, 2}));
   EXPECT_EQ(e.telas.CE, 0);
   EXPECT_EQ(e.telas.FE, 1);
   EXPECT_EQ(e.telas.BE, 2);
@@ -244,11 +204,7 @@ TEST(Custo, EntradaDaSessaoLevaCadaEscolhaASuaLista) {
   s.projeto = projetoInicial();
   s.projeto.Resultados.telaEscolhida = {0, 1, 2, 3, 4, 5};
   TDimensionamento& d = s.dimensionamento;
-  auto opcao = [](int n) {
-    TAlternativaBarras a;
-    a.texto = std::to_string(n) + " d6,3 - (1,00% acima)";
-    return a;
-  };
+  auto opcao = [](int n) { return barras(n, 6.3); };
   for (int k = 1; k <= 10; ++k) {
     const auto i = static_cast<size_t>(k);
     d.alternativasBarras[i] = {opcao(100 + k), opcao(k)};
@@ -262,20 +218,20 @@ TEST(Custo, EntradaDaSessaoLevaCadaEscolhaASuaLista) {
   for (size_t i = 1; i <= 14; ++i) d.comprimentoBarra[i] = 10.0 * static_cast<double>(i);
   for (size_t i = 1; i <= 8; ++i) d.comprimentoPeca[i] = 1000.0 + static_cast<double>(i);
 
-  const TEntradaCusto e = entradaCustoDaSessao(s, TPrecosCusto{});
+  const TEntradaCusto e = entradaCustoDaSessao(s, TValoresPrecos{});
   const TBarrasCusto& b = e.barras;
-  EXPECT_EQ(b.EBE, opcao(1).texto);
-  EXPECT_EQ(b.EBI, opcao(2).texto);
-  EXPECT_EQ(b.EQIE, opcao(3).texto);
-  EXPECT_EQ(b.EQII, semBarras);
-  EXPECT_EQ(b.EFE, opcao(5).texto);
-  EXPECT_EQ(b.EFI, opcao(6).texto);
-  EXPECT_EQ(b.EQSE, opcao(7).texto);
-  EXPECT_EQ(b.EQSI, opcao(8).texto);
-  EXPECT_EQ(b.ECE, opcao(9).texto);
-  EXPECT_EQ(b.ECI, opcao(10).texto);
-  EXPECT_EQ(b.Efs, opcao(11).texto);
-  EXPECT_EQ(b.Efq, opcao(12).texto);
+  EXPECT_EQ(b.EBE, opcao(1));
+  EXPECT_EQ(b.EBI, opcao(2));
+  EXPECT_EQ(b.EQIE, opcao(3));
+  EXPECT_EQ(b.EQII, TAlternativaBarras{});  // the hyphen line
+  EXPECT_EQ(b.EFE, opcao(5));
+  EXPECT_EQ(b.EFI, opcao(6));
+  EXPECT_EQ(b.EQSE, opcao(7));
+  EXPECT_EQ(b.EQSI, opcao(8));
+  EXPECT_EQ(b.ECE, opcao(9));
+  EXPECT_EQ(b.ECI, opcao(10));
+  EXPECT_EQ(b.Efs, opcao(11));
+  EXPECT_EQ(b.Efq, opcao(12));
   ASSERT_GE(e.comprimentoBarra.size(), 15u);
   ASSERT_GE(e.comprimentoPeca.size(), 9u);
   for (size_t i = 1; i <= 14; ++i)
@@ -294,8 +250,8 @@ TEST(Custo, ValoresAbsurdosDaoMensagemNuncaNaN) {
   EXPECT_NE(r.mensagem, "");
 
   e = entradaBase();
-  e.precos.precoCA60 = "1e308";
-  e.precos.quantidadePecas = "1e308";
+  e.precos.precoCA60 = 1e308;
+  e.precos.quantidadePecas = 1e308;
   e.telas.BE = 0;
   e.comprimentoPeca[5] = 1e300;
   r = calcularCusto(e);
@@ -307,7 +263,7 @@ TEST(Custo, ValoresAbsurdosDaoMensagemNuncaNaN) {
   e.comprimentoBarra.clear();
   e.comprimentoPeca.resize(3);
   e.telas.CI = 0;
-  e.barras.EQSI = "3 d8,0 - (1% acima)";
+  e.barras.EQSI = barras(3, 8.0);
   r = calcularCusto(e);
   ASSERT_TRUE(r.valido);
   EXPECT_DOUBLE_EQ(r.pesoTelas + r.pesoBarras, 0.0);

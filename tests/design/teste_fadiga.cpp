@@ -38,22 +38,23 @@ TEST(Fadiga, ListasNuncaVazias) {
   for (const Caso& c : casos) {
     const TListaBarras lista = alternativasFadigaParaArea(c.area, arm);
     ASSERT_FALSE(lista.empty()) << c.area;
-    EXPECT_EQ(lista[0].texto, c.primeira) << c.area;
+    EXPECT_EQ(textoAlternativa(lista[0]), c.primeira) << c.area;
     for (const auto& a : lista)
-      if (a.quantidade > 0 && a.texto.find("minima") == std::string::npos) {
-        EXPECT_NE(a.texto.find(" -  ("), std::string::npos) << a.texto;
+      if (a.quantidade > 0 && a.forma != TFormaAlternativa::minima) {
+        EXPECT_NE(textoAlternativa(a).find(" -  ("), std::string::npos) << textoAlternativa(a);
       }
   }
   // Too much for the spacing limits: the fewest 6,3 mm bars that cover it.
   TArmadura apertada = arm;
   apertada.espMax = 4.0;
-  EXPECT_EQ(alternativasFadigaParaArea(4.0, apertada)[0].texto, "13 d6,3 - (minima)");
-  EXPECT_EQ(alternativasFadigaParaArea(0.9351, apertada)[0].texto, "3 d6,3 - (minima)");
-  EXPECT_EQ(alternativasFadigaParaArea(1.0, apertada)[0].texto, "4 d6,3 - (minima)");
-  EXPECT_EQ(areaDaAlternativa("3 d6,3 - (minima)"), 3 * 0.3117);
+  EXPECT_EQ(textoAlternativa(alternativasFadigaParaArea(4.0, apertada)[0]), "13 d6,3 - (minima)");
+  const TAlternativaBarras tres = alternativasFadigaParaArea(0.9351, apertada)[0];
+  EXPECT_EQ(textoAlternativa(tres), "3 d6,3 - (minima)");
+  EXPECT_EQ(textoAlternativa(alternativasFadigaParaArea(1.0, apertada)[0]), "4 d6,3 - (minima)");
+  EXPECT_EQ(tres.areaPorMetro, 3 * 0.3117);
   const auto absurda = alternativasFadigaParaArea(std::numeric_limits<double>::quiet_NaN(), arm);
   ASSERT_EQ(absurda.size(), 1u);
-  EXPECT_EQ(absurda[0].texto, "3 d6,3 - (minima)");
+  EXPECT_EQ(textoAlternativa(absurda[0]), "3 d6,3 - (minima)");
 }
 
 // Top slab and walls of 15 cm, d' = 3,5 cm; the steel of every examined
@@ -85,9 +86,9 @@ TEST_F(FadigaNoQuadro, CasoResolvidoNoCoroamentoPassa) {
   EXPECT_NEAR(d.tensaoFadigaCoroamento, 13.656 + 0.6444, 2e-3);
   EXPECT_NEAR(d.tensaoFadigaCoroamento, 14.30, 5e-3);
   EXPECT_DOUBLE_EQ(d.asFadigaCoroamento, 0.0);  // limit 18
-  EXPECT_EQ(d.alternativasFadiga[1][0].texto, textoSemBarras);
+  EXPECT_EQ(textoAlternativa(d.alternativasFadiga[1][0]), textoSemBarras);
   EXPECT_DOUBLE_EQ(d.tensaoFadigaQuina, 0.0);
-  EXPECT_EQ(d.alternativasFadiga[2][0].texto, textoSemBarras);
+  EXPECT_EQ(textoAlternativa(d.alternativasFadiga[2][0]), textoSemBarras);
   EXPECT_EQ(d.fadigaEscolhida[1], 0);
   EXPECT_EQ(d.fadigaEscolhida[2], 0);
 }
@@ -104,7 +105,7 @@ TEST_F(FadigaNoQuadro, CasoResolvidoNaQuinaFalha) {
   EXPECT_NEAR(d.asFadigaQuina, 4.002, 1e-3);
   const TListaBarras& lista = d.alternativasFadiga[2];
   ASSERT_FALSE(lista.empty());
-  EXPECT_EQ(lista[0].texto, "13 d6,3 -  (1,26% acima)");
+  EXPECT_EQ(textoAlternativa(lista[0]), "13 d6,3 -  (1,26% acima)");
   for (const auto& a : lista) EXPECT_GE(a.areaPorMetro, d.asFadigaQuina * 0.95);
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 using teste::modeloVazio;
 
-const char* const hifens49 = "-------------------------------------------------";
-
 // A frame whose nine design sections are nodes 1..9, every section 15 cm
 // thick with d' = 3,5 cm (cover 3 cm, fck 30 MPa).
 struct Quadro {
@@ -276,11 +274,15 @@ struct Triagem : Quadro {
     armadura.areaTela[10] = 1.13;
     for (int k : {5, 9, 10}) armadura.diametroTela[k] = 3.8;
     for (int k = 1; k <= nLocais; ++k)
-      listas.alternativasBarras[k] = {lerAlternativaTriagem(hifens49)};
+      listas.alternativasBarras[k] = {TAlternativaBarras{}};  // the hyphen line
+    const auto& tabela = TBitolasCA50::todas();
+    const TAlternativaBarras tres63 =
+        alternativaBarras(TFormaAlternativa::abaixo, 3, tabela[0], 0.0);  // 3 d6,3
+    const TAlternativaBarras seis80 =
+        alternativaBarras(TFormaAlternativa::acima, 6, tabela[1], 0.52);  // 6 d8,0
     // w ≈ 0,0605 mm with the first, ≈ 0,0191 mm with the second.
-    listas.alternativasBarras[9] = {lerAlternativaTriagem("3 d6,3 -  (0% abaixo)"),
-                                    lerAlternativaTriagem("6 d8,0 - (0,52% acima)")};
-    listas.alternativasBarras[7] = {lerAlternativaTriagem("3 d6,3 -  (0% abaixo)")};
+    listas.alternativasBarras[9] = {tres63, seis80};
+    listas.alternativasBarras[7] = {tres63};
     esforco(meioSuperior, casoFissVmaxHmin, 500.0);
     esforco(misulaLajeSuperior, casoFissVmaxHmin, 1000.0);
   }
@@ -309,7 +311,7 @@ TEST(TriagemAlternativas, LimiteDecideQuemAtende) {
     EXPECT_EQ(t.listas.barraEscolhida[9], c.escolha) << c.limite;
     // The returned widths and the reinforcement belong to the final choice.
     const auto& escolhida = t.listas.alternativasBarras[9][static_cast<size_t>(c.escolha)];
-    EXPECT_DOUBLE_EQ(t.armadura.asBarrasEscolhida[9], escolhida.asPorMetro);
+    EXPECT_DOUBLE_EQ(t.armadura.asBarrasEscolhida[9], escolhida.areaPorMetro);
     EXPECT_DOUBLE_EQ(t.armadura.diametroBarraEscolhida[9], escolhida.diametro);
     const TFissuracao refeita = verificarFissuracao(t.projeto, t.modelo, t.secoes, t.armadura);
     EXPECT_EQ(f.aberturaFissura, refeita.aberturaFissura);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -6,6 +8,7 @@
 #include "project/configuracao.h"
 #include "project/disco.h"
 #include "project/numeros.h"
+#include "project/outro_usuario.h"
 #include "project/pasta_temporaria.h"
 
 namespace galeria {
@@ -14,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using teste::gravarBytes;
 using teste::lerBytes;
+using teste::TComoOutroUsuario;
 using teste::TPastaTemporaria;
 
 TEST(Configuracao, InstalacaoPadraoLeDeVoltaSemAvisos) {
@@ -322,6 +326,191 @@ TEST(ConfiguracaoFuzz, MutacoesDasLinhasNuncaDeixamMeioCatalogo) {
       }
     }
   }
+}
+
+// ----------------------------------------------- damaged configuration files
+
+struct TDano {
+  const char* nome;
+  fs::path arquivo;
+  size_t linha;        // 1-based line replaced
+  const char* texto;   // what it now holds
+  const char* trecho;  // in the message
+};
+
+void PrintTo(const TDano& dano, std::ostream* saida) { *saida << dano.nome; }
+
+// A damaged file (a soil weight, a price or a colour that is no number) is
+// told apart from a clean read: it names the file, the line and what is wrong,
+// says what is used instead, and gives one line of the start-up warning.
+class ConfiguracaoDanificada : public ::testing::TestWithParam<TDano> {};
+
+TEST_P(ConfiguracaoDanificada, DistingueDanoDeLeituraLimpa) {
+  const TDano& dano = GetParam();
+  TPastaTemporaria pasta;
+  TConfiguracao c;
+  c.fabricante.nome = "Fábrica";
+  ASSERT_TRUE(gravarConfiguracao(pasta.caminho(), c).empty());
+  const TLeituraConfiguracao limpa = lerConfiguracao(pasta.caminho());
+  EXPECT_FALSE(limpa.danificada());
+  EXPECT_TRUE(avisoConfiguracaoDanificada(limpa).empty());
+
+  std::vector<std::string> linhas = lerLinhasArquivo(pasta / dano.arquivo, true).linhas;
+  ASSERT_GE(linhas.size(), dano.linha);
+  linhas[dano.linha - 1] = dano.texto;
+  ASSERT_EQ(gravarLinhasArquivo(pasta / dano.arquivo, linhas, true), "");
+
+  const TLeituraConfiguracao r = lerConfiguracao(pasta.caminho());
+  ASSERT_TRUE(r.danificada());
+  ASSERT_EQ(r.danificados.size(), 1u);
+  const TArquivoDanificado& d = r.danificados[0];
+  EXPECT_EQ(d.arquivo, dano.arquivo);
+  EXPECT_EQ(d.linha, static_cast<int>(dano.linha));
+  const std::string nome = dano.arquivo.filename().string();
+  EXPECT_NE(d.erro.find("\"" + nome + "\", linha " + std::to_string(dano.linha)), std::string::npos)
+      << d.erro;
+  EXPECT_NE(d.erro.find(dano.trecho), std::string::npos) << d.erro;
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0], d.erro + " " + d.substituto);
+  // What stands in for the damaged part, and only for it.
+  EXPECT_EQ(r.configuracao.solos, dano.arquivo == arquivoTerreno ? catalogoSolosPadrao() : c.solos);
+  EXPECT_EQ(r.configuracao.precos, TPrecosCusto{});
+  EXPECT_EQ(r.configuracao.cores, TCores{});
+  EXPECT_EQ(r.configuracao.fabricante.nome, "Fábrica");
+
+  const std::vector<std::string> caixa = avisoConfiguracaoDanificada(r);
+  ASSERT_EQ(caixa.size(), 1u);
+  EXPECT_EQ(caixa[0], "Problema no arquivo \"" + nome + "\" (linha " + std::to_string(dano.linha) +
+                          "). " + d.substituto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arquivos, ConfiguracaoDanificada,
+    ::testing::Values(
+        TDano{"peso_do_solo", arquivoTerreno, 9, "abc",
+              "peso específico do solo 1 não é um número"},
+        TDano{"numero_de_solos", arquivoTerreno, 1, "seis", "número de solos"},
+        TDano{"preco_ca50", arquivoFabricante, 13, "abc",
+              "(Preço do aço CA 50): \"abc\" não é um número."},
+        TDano{"quantidade", arquivoFabricante, 15, "1,00 peça", "\"1,00 peça\" não é um número"},
+        TDano{"cor_do_texto", arquivoCores, 7, "azul", "a cor \"Texto\" não é um número inteiro"}),
+    [](const ::testing::TestParamInfo<TDano>& info) { return std::string(info.param.nome); });
+
+// Three files damaged: one warning box of three lines, in the order read.
+TEST(ConfiguracaoDanificada, AvisoDeInicioTemUmaLinhaPorArquivo) {
+  TPastaTemporaria pasta;
+  ASSERT_TRUE(instalarPadrao(pasta.caminho()).empty());
+  gravarBytes(pasta / "config" / "Terreno.ini", "texto simples\r\n");
+  gravarBytes(pasta / "config" / "Cores.ini", "1\r2\r");
+  std::vector<std::string> fab = lerLinhasArquivo(pasta / "config" / "Fabricante.ini", true).linhas;
+  fab[11] = "5;00";
+  ASSERT_EQ(gravarLinhasArquivo(pasta / "config" / "Fabricante.ini", fab, true), "");
+  const TLeituraConfiguracao r = lerConfiguracao(pasta.caminho());
+  EXPECT_EQ(
+      avisoConfiguracaoDanificada(r),
+      (std::vector<std::string>{
+          "Problema no arquivo \"Fabricante.ini\" (linha 12). Foram usados os preços padrão.",
+          "Problema no arquivo \"Terreno.ini\" (linha 1). Foi usado o catálogo de solos padrão.",
+          "Problema no arquivo \"Cores.ini\". Foram usadas as cores padrão."}));
+  EXPECT_NE(r.danificados[2].erro.find("não são reconhecidos"), std::string::npos)
+      << r.danificados[2].erro;
+}
+
+// The four price lines hold what the cost dialog's boxes can hold; anything
+// else was reported by the cost as "deverá ser maior que zero", without file
+// or line.
+TEST(ConfiguracaoDanificada, PrecoQueNaoEhNumeroNomeiaArquivoELinha) {
+  std::vector<std::string> linhas(15);
+  const char* aceitos[] = {"5,00", "", ",", "0", "-2,5", "7.5"};
+  for (const char* texto : aceitos) {
+    linhas[12] = texto;
+    const TLeituraFabricante r = interpretarFabricante(linhas, "Fabricante.ini");
+    EXPECT_EQ(r.erro, "") << texto;
+    EXPECT_EQ(r.precos.precoCA50, texto);
+  }
+  linhas[12] = "5,00";
+  for (size_t i = 11; i < 15; ++i) {
+    std::vector<std::string> l = linhas;
+    l[i] = "abc";
+    const TLeituraFabricante r = interpretarFabricante(l, "Fabricante.ini");
+    EXPECT_EQ(r.linha, static_cast<int>(i + 1));
+    EXPECT_NE(r.erro.find("\"Fabricante.ini\", linha " + std::to_string(i + 1)), std::string::npos)
+        << r.erro;
+    EXPECT_NE(r.erro.find("\"abc\" não é um número."), std::string::npos) << r.erro;
+    EXPECT_EQ(r.precos.precoCA60, l[11]) << "the lines stay as read";
+  }
+  // A long or control-laden value is quoted short and on one line.
+  linhas[14] = std::string(200, '9') + "x\t";
+  const std::string erro = interpretarFabricante(linhas, "Fabricante.ini").erro;
+  EXPECT_LT(erro.size(), 150u) << erro;
+  EXPECT_EQ(erro.find('\t'), std::string::npos) << erro;
+}
+
+// A folder "config" that cannot be read, or a FIFO in place of a file, was
+// reported as "Algum arquivo de inicialização foi apagado!". That message
+// stays for a file that is missing.
+TEST(ConfiguracaoIlegivel, PastaOuArquivoIlegivelNaoEhDadoComoApagado) {
+  const std::string apagado = "Algum arquivo de inicialização foi apagado!";
+  {
+    TPastaTemporaria pasta;
+    gravarBytes(pasta / "config", "um arquivo");
+    const TVerificacaoArquivos v = verificarArquivos(pasta.caminho());
+    EXPECT_TRUE(v.encerrar);
+    EXPECT_EQ(v.mensagem,
+              "A pasta de configuração \"config\" não pode ser lida: é um arquivo, não uma pasta.");
+    EXPECT_EQ(v.faltando, arquivoCores);
+  }
+  {
+    TPastaTemporaria pasta;
+    ASSERT_TRUE(instalarPadrao(pasta.caminho()).empty());
+    fs::remove(pasta / "config" / "Fabricante.ini");
+    ASSERT_EQ(::mkfifo((pasta / "config" / "Fabricante.ini").c_str(), 0666), 0);
+    const TVerificacaoArquivos v = verificarArquivos(pasta.caminho());
+    EXPECT_TRUE(v.encerrar);
+    EXPECT_EQ(v.mensagem,
+              "O arquivo de inicialização \"Fabricante.ini\" não pode ser lido: é um FIFO (pipe "
+              "nomeado), não um arquivo comum.");
+    EXPECT_EQ(v.faltando, arquivoFabricante);
+    // The reader at start refuses it at once as well.
+    const TLeituraConfiguracao r = lerConfiguracao(pasta.caminho());
+    ASSERT_EQ(r.danificados.size(), 1u);
+    EXPECT_EQ(r.danificados[0].arquivo, arquivoFabricante);
+  }
+  {
+    TPastaTemporaria pasta;
+    ASSERT_TRUE(instalarPadrao(pasta.caminho()).empty());
+    fs::remove(pasta / "config" / "Terreno.ini");
+    const TVerificacaoArquivos v = verificarArquivos(pasta.caminho());
+    EXPECT_EQ(v.mensagem, apagado);
+    EXPECT_EQ(v.detalhe, "Falta \"config/Terreno.ini\" na pasta \"" +
+                             pasta.caminho().generic_string() + "\".");
+  }
+}
+
+TEST(ConfiguracaoIlegivel, PastaSemPermissaoEhIlegivel) {
+  TPastaTemporaria pasta;
+  ASSERT_TRUE(instalarPadrao(pasta.caminho()).empty());
+  fs::permissions(pasta / "config", fs::perms::none);
+  TVerificacaoArquivos v;
+  {
+    TComoOutroUsuario outro;
+    if (::geteuid() == 0) GTEST_SKIP() << "no other user to read as";
+    v = verificarArquivos(pasta.caminho());
+  }
+  fs::permissions(pasta / "config", fs::perms::owner_all);
+  EXPECT_TRUE(v.encerrar);
+  EXPECT_EQ(v.mensagem, "A pasta de configuração \"config\" não pode ser lida: permissão negada.");
+}
+
+TEST(ConfiguracaoIlegivel, ValoresInternosListamSolosEPrecos) {
+  const std::string texto = avisoValoresInternos(TConfiguracao{});
+  EXPECT_EQ(texto.rfind("Sem a pasta de configuração \"config\"", 0), 0u) << texto;
+  for (const TSolo& s : catalogoSolosPadrao().solos)
+    EXPECT_NE(texto.find(s.nome + " (" + s.peso + " kN/m³, " + s.angulo + "°)"), std::string::npos)
+        << s.nome;
+  EXPECT_NE(texto.find("aço CA 60 5,00 UM/kg; aço CA 50 4,00 UM/kg; concreto 170,00 UM/m³"),
+            std::string::npos)
+      << texto;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "project/invalidacao.h"
+#include "forms/invalidacao.h"
 
 #include <cmath>
 #include <initializer_list>
