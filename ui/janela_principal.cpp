@@ -10,6 +10,7 @@
 
 #include "forms/textos_janela.h"
 #include "ui/area_desenho.h"
+#include "ui/desenho_janela.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/icones.h"
 #include "ui/interacao.h"
@@ -126,19 +127,26 @@ void TJanelaPrincipal::changeEvent(QEvent* evento) {
 
 void TJanelaPrincipal::tracarSecaoEMalha() {
   if (!estado_.secaoEMalhaDesenhadas()) return;
-  // Drawn for the panes' present size; the diagrams of the section and the
-  // mesh go on these pictures.
-  area_->painelSecao()->novaImagem();
-  area_->painelMalha()->novaImagem();
+  desenharSecaoEMalha(*area_->painelSecao(), *area_->painelMalha(), documento_.sessao(),
+                      documento_.configuracao().cores);
 }
 
 void TJanelaPrincipal::tracarGraficoAtivo() {
-  if (!estado_.graficoAtivo()) return;
-  area_->painelGrafico()->novaImagem();
-  if (estado_.paineisLateraisVisiveis())
-    for (TPainelLateral p :
-         {TPainelLateral::Pe, TPainelLateral::Ps, TPainelLateral::Pb, TPainelLateral::Pd})
-      area_->painelLateral(p)->novaImagem();
+  const std::optional<TGrafico> g = estado_.graficoAtivo();
+  if (!g) return;
+  const TPaineisGrafico paineis{*area_->painelGrafico(), *area_->painelLateral(TPainelLateral::Pe),
+                                *area_->painelLateral(TPainelLateral::Ps),
+                                *area_->painelLateral(TPainelLateral::Pb),
+                                *area_->painelLateral(TPainelLateral::Pd)};
+  const std::array<bool, 3> mostrar = {estado_.mostrarCarregamento(1),
+                                       estado_.mostrarCarregamento(2),
+                                       estado_.mostrarCarregamento(3)};
+  const auto maximos = desenharGrafico(static_cast<int>(*g), paineis, documento_.sessao(),
+                                       documento_.configuracao().cores, mostrar);
+  if (*g == TGrafico::Envoltoria) {
+    estado_.definirValoresMaximos(maximos);
+    area_->aplicarEstado(estado_);
+  }
 }
 
 void TJanelaPrincipal::redefinirResultados() {

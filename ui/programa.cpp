@@ -10,9 +10,9 @@
 
 #include "forms/pasta_programa.h"
 #include "project/configuracao.h"
+#include "ui/argumentos.h"
 #include "ui/caixa_aviso.h"
 #include "ui/capturas.h"
-#include "ui/argumentos.h"
 #include "ui/janela_abertura.h"
 #include "ui/janela_principal.h"
 #include "ui/texto_qt.h"

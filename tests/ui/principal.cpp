@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const std::vector<std::unique_ptr<QObject>> testes = [] {
     std::vector<std::unique_ptr<QObject>> v;
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteJanelaPrincipal,
-                       criarTesteAlteracoes, criarTestePrograma})
+                       criarTesteAlteracoes, criarTestePrograma, criarTesteSuperficie})
       v.push_back(criar());
     return v;
   }();

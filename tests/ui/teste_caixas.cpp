@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "testes.h"
+#include "ui/argumentos.h"
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_arquivo.h"
-#include "ui/argumentos.h"
 #include "ui/janela_calcular.h"
 
 Q_DECLARE_METATYPE(std::vector<std::string>)

@@ -122,11 +122,13 @@ class TesteDialogoGeometria : public QObject {
     TJanelaTeste t;
     QString figuraVariavel, figuraConstante, legendaVariavel;
     bool habilitadasNao = false, desabilitadasSim = false, continuaAberto = false;
+    bool figuraCarregada = false;
     QString mvcMantido;
     comDialogo(t, [&](TDialogoGeometria* d) {
       QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("Nao")), Qt::LeftButton);
       auto* figura = d->findChild<QLabel*>(QStringLiteral("figura"));
       figuraVariavel = figura->property("arquivo").toString();
+      figuraCarregada = !figura->pixmap().isNull();
       legendaVariavel =
           d->findChild<QLabel*>(QStringLiteral("descricao3"))->property("legenda").toString();
       habilitadasNao = true;
@@ -146,6 +148,8 @@ class TesteDialogoGeometria : public QObject {
       d->reject();
     });
     QCOMPARE(figuraVariavel, QStringLiteral("secvariavel.bmp"));
+    // Read from the installation's pictures.
+    QVERIFY(figuraCarregada);
     QCOMPARE(figuraConstante, QStringLiteral("Secconstante.bmp"));
     QCOMPARE(legendaVariavel,
              QStringLiteral("mhc =                 Mísula Horizontal na Cobertura (cm)"));

@@ -10,5 +10,6 @@ std::unique_ptr<QObject> criarTesteDialogoGeometria();
 std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
+std::unique_ptr<QObject> criarTesteSuperficie();
 
 }  // namespace galeria::ui::teste
