@@ -1,0 +1,87 @@
+#include "apoio.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "project/configuracao.h"
+#include "ui/caixa_numerica.h"
+#include "ui/dialogo_geometria.h"
+#include "ui/janela_calcular.h"
+
+namespace fs = std::filesystem;
+
+namespace galeria::ui::teste {
+
+TInstalacaoTemporaria::TInstalacaoTemporaria() : pasta_(dir_.path().toStdString()) {
+  const fs::path origem = GALERIA_PASTA_INSTALACAO;
+  for (const char* pasta : {"config", "Figuras", "Arquivos"})
+    if (fs::exists(origem / pasta))
+      fs::copy(origem / pasta, pasta_ / pasta, fs::copy_options::recursive);
+}
+
+void TInteracaoTeste::avisar(QWidget*, const std::vector<std::string>& linhas) {
+  avisos.push_back(linhas);
+}
+
+TResposta TInteracaoTeste::perguntar(QWidget*, const TPergunta& pergunta) {
+  perguntas.push_back(pergunta);
+  if (respostas.empty()) {
+    ++semResposta;
+    return pergunta.respostaAoFechar;
+  }
+  const TResposta r = respostas.front();
+  respostas.pop_front();
+  return r;
+}
+
+std::optional<fs::path> TInteracaoTeste::escolherArquivoAbrir(QWidget*, const fs::path& pasta) {
+  pastasDosDialogos.push_back(pasta);
+  if (abrir.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = abrir.front();
+  abrir.pop_front();
+  return r;
+}
+
+std::optional<fs::path> TInteracaoTeste::escolherArquivoSalvar(QWidget*, const fs::path& pasta) {
+  pastasDosDialogos.push_back(pasta);
+  if (salvar.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = salvar.front();
+  salvar.pop_front();
+  return r;
+}
+
+TJanelaTeste::TJanelaTeste() {
+  janela = std::make_unique<TJanelaPrincipal>(
+      instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);
+  janela->showMaximized();
+  if (!QTest::qWaitForWindowExposed(janela.get())) qWarning("main window not exposed");
+}
+
+void TJanelaTeste::voltar() {
+  QTest::mouseClick(janela->janelaCalcular()->botaoVoltar(), Qt::LeftButton);
+}
+
+void TJanelaTeste::confirmarGeometria(const QString& larguraLivre) {
+  TDialogoGeometria* d = janela->dialogoGeometria();
+  QTimer::singleShot(0, d, [d, larguraLivre] {
+    if (!larguraLivre.isEmpty()) {
+      TCaixaNumerica* bl = d->caixa(TCaixaGeometria::bl);
+      bl->setFocus();
+      bl->selectAll();
+      QTest::keyClick(bl, Qt::Key_Backspace);
+      QTest::keyClicks(bl, larguraLivre);
+    }
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Confirma")), Qt::LeftButton);
+  });
+  janela->acao(TComando::Geometria)->trigger();
+}
+
+}  // namespace galeria::ui::teste

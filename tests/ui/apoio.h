@@ -1,0 +1,65 @@
+#pragma once
+// What the front end's tests share: a copy of the installation folder to
+// run in, and answers given in place of the person at the screen.
+#include <QTemporaryDir>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/interacao.h"
+#include "ui/janela_principal.h"
+
+namespace galeria::ui::teste {
+
+// A private copy of the built installation folder (config, Figuras,
+// Arquivos), removed at the end of the test.
+class TInstalacaoTemporaria {
+ public:
+  TInstalacaoTemporaria();
+  const std::filesystem::path& pasta() const { return pasta_; }
+  std::filesystem::path exemplo(const std::string& nome) const {
+    return pasta_ / "Arquivos" / nome;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  std::filesystem::path pasta_;
+};
+
+// Records every box shown and answers from prepared queues. A question or a
+// file dialog with no answer prepared counts as a fault of the test.
+class TInteracaoTeste : public TInteracao {
+ public:
+  void avisar(QWidget*, const std::vector<std::string>& linhas) override;
+  TResposta perguntar(QWidget*, const TPergunta& pergunta) override;
+  std::optional<std::filesystem::path> escolherArquivoAbrir(
+      QWidget*, const std::filesystem::path& pasta) override;
+  std::optional<std::filesystem::path> escolherArquivoSalvar(
+      QWidget*, const std::filesystem::path& pasta) override;
+
+  std::vector<std::vector<std::string>> avisos;
+  std::vector<TPergunta> perguntas;
+  std::deque<TResposta> respostas;
+  std::deque<std::optional<std::filesystem::path>> abrir, salvar;
+  std::vector<std::filesystem::path> pastasDosDialogos;
+  int semResposta = 0;
+};
+
+// The real main window on a copy of the installation, shown, with the
+// configuration read as the program reads it.
+struct TJanelaTeste {
+  TInstalacaoTemporaria instalacao;
+  TInteracaoTeste interacao;
+  std::unique_ptr<TJanelaPrincipal> janela;
+  TJanelaTeste();
+  // "Voltar" of the progress window, as the person presses it.
+  void voltar();
+  // The geometry dialog confirmed through its "Confirma" button, with the
+  // clear span typed first when one is given.
+  void confirmarGeometria(const QString& larguraLivre = {});
+};
+
+}  // namespace galeria::ui::teste

@@ -1,0 +1,15 @@
+#pragma once
+// The test classes of the front end, run one after the other by principal.cpp.
+#include <QObject>
+#include <memory>
+
+namespace galeria::ui::teste {
+
+std::unique_ptr<QObject> criarTesteCaixas();
+std::unique_ptr<QObject> criarTesteDialogoGeometria();
+std::unique_ptr<QObject> criarTesteJanelaPrincipal();
+std::unique_ptr<QObject> criarTesteAlteracoes();
+std::unique_ptr<QObject> criarTestePrograma();
+std::unique_ptr<QObject> criarTesteSuperficie();
+
+}  // namespace galeria::ui::teste

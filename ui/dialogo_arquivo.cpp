@@ -1,0 +1,29 @@
+#include "ui/dialogo_arquivo.h"
+
+#include <QComboBox>
+
+#include "ui/texto_qt.h"
+
+namespace galeria::ui {
+
+QFileDialog* criarDialogoProjeto(QWidget* pai, const std::filesystem::path& pasta, bool salvar) {
+  auto* d = new QFileDialog(pai, salvar ? QStringLiteral("Salvar") : QStringLiteral("Abrir"),
+                            qsCaminho(pasta));
+  // Qt's own dialog: the same on every desktop and under the offscreen
+  // platform of the tests.
+  d->setOption(QFileDialog::DontUseNativeDialog, true);
+  d->setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d->setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Qt folds the run of blanks in a filter's text, and would take every word
+  // of a text without a pattern in parentheses for a pattern: the filter is
+  // given as "... (*.gal)" and its list shows the text as it is written.
+  const QString texto = QString::fromUtf8(filtroProjetos);
+  d->setNameFilter(texto + QStringLiteral(" (*.gal)"));
+  if (auto* tipos = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+    tipos->setItemText(0, texto);
+  d->setDefaultSuffix(QStringLiteral("gal"));
+  if (salvar) d->selectFile(QStringLiteral("galeria1"));
+  return d;
+}
+
+}  // namespace galeria::ui

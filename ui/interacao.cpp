@@ -1,0 +1,46 @@
+#include "ui/interacao.h"
+
+#include <QStringList>
+#include <memory>
+
+#include "ui/caixa_aviso.h"
+#include "ui/dialogo_arquivo.h"
+#include "ui/texto_qt.h"
+
+namespace galeria::ui {
+
+namespace {
+
+std::optional<std::filesystem::path> escolher(QWidget* pai, const std::filesystem::path& pasta,
+                                              bool salvar) {
+  std::unique_ptr<QFileDialog> d(criarDialogoProjeto(pai, pasta, salvar));
+  if (d->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList escolhidos = d->selectedFiles();
+  if (escolhidos.isEmpty()) return std::nullopt;
+  return caminhoDe(escolhidos.front());
+}
+
+}  // namespace
+
+void TInteracaoTela::avisar(QWidget* pai, const std::vector<std::string>& linhas) {
+  TCaixaAviso caixa(pai, linhas);
+  caixa.exec();
+}
+
+TResposta TInteracaoTela::perguntar(QWidget* pai, const TPergunta& pergunta) {
+  TCaixaAviso caixa(pai, pergunta);
+  caixa.exec();
+  return caixa.resposta();
+}
+
+std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoAbrir(
+    QWidget* pai, const std::filesystem::path& pasta) {
+  return escolher(pai, pasta, false);
+}
+
+std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoSalvar(
+    QWidget* pai, const std::filesystem::path& pasta) {
+  return escolher(pai, pasta, true);
+}
+
+}  // namespace galeria::ui

@@ -1,0 +1,112 @@
+#pragma once
+// The main window: tool bar and menus built from the command table, the
+// drawing area, and one short handler per command that opens a dialog, takes
+// its data and calls one operation of the document. Which commands respond is
+// the window controller's business (forms/estado_janela.h); this window only
+// applies its state to the widgets after each step.
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/documento.h"
+#include "forms/comandos.h"
+#include "forms/estado_janela.h"
+
+class QAction;
+class QToolBar;
+class QToolButton;
+
+namespace galeria::ui {
+
+class TAreaDesenho;
+class TDialogoGeometria;
+class TInteracao;
+class TJanelaCalcular;
+
+class TJanelaPrincipal : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `interacao` answers the boxes and file dialogs (the real ones when null).
+  TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfiguracao configuracao,
+                   TInteracao* interacao = nullptr);
+  ~TJanelaPrincipal() override;
+
+  // ---- what the handlers do, callable by tests and by the start-up ----
+  // "Abrir" on a chosen file: read, calculate with the progress window,
+  // restore the stored choice. A refused file shows its message and leaves
+  // the project as it was. False when refused.
+  bool abrirProjeto(const std::filesystem::path& caminho);
+  // "Salvar" to a chosen file; false (and the message shown) on failure.
+  bool salvarProjeto(const std::filesystem::path& caminho);
+  // Withdraws the result views and offers "Calcular" again.
+  void redefinirResultados();
+  // Called when the progress window is closed by "Voltar" or Alt+F4.
+  void aoFecharProgresso(bool sucesso);
+  // The first activation records the drawing-area height; both lay out.
+  void layout();
+  // Messages of the start-up (a configuration file that fell back to defaults).
+  void avisarMensagens(const std::vector<std::string>& mensagens);
+
+  // ---- for tests and screenshots ----
+  const TDocumento& documento() const { return documento_; }
+  const TEstadoJanela& estado() const { return estado_; }
+  QAction* acao(TComando c) const { return acoes_[static_cast<size_t>(c)]; }
+  QToolButton* botao(TComando c) const;
+  TAreaDesenho* areaDesenho() const { return area_; }
+  TJanelaCalcular* janelaCalcular() const { return progresso_.get(); }
+  TDialogoGeometria* dialogoGeometria() const { return geometria_; }
+  const std::filesystem::path& pastaPrograma() const { return pastaPrograma_; }
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+
+ private:
+  // Construction.
+  void criarAcoes();
+  void criarBarraEMenus();
+  // Puts the controller's state on the widgets.
+  void aplicarEstado();
+  // The pictures of the panes; drawn by the drawing layer when it is present.
+  void tracarSecaoEMalha();
+  void tracarGraficoAtivo();
+  // The end of a run ("Calcular" or "Abrir"): the banner and "Voltar".
+  void concluirProgresso();
+
+  // Command handlers.
+  void executar(TComando c);
+  void novo();
+  void abrir();
+  void salvar();
+  void geometria();
+  void calcular();
+  void grafico(TGrafico g);
+  void calculadora();
+  void autores();
+  void indisponivel();
+  void carregamentoAlterado(int k, bool marcado);
+
+  // The unsaved-changes question before the project is replaced or the
+  // program ends; false when the person chose to stay.
+  bool podeDescartarProjeto();
+  std::filesystem::path pastaProjetos() const;
+  void mostrarMensagem(const std::string& texto);
+
+  std::filesystem::path pastaPrograma_;
+  TDocumento documento_;
+  TEstadoJanela estado_;
+  std::unique_ptr<TInteracao> interacaoPropria_;
+  TInteracao& interacao_;
+
+  std::array<QAction*, nComandos> acoes_{};
+  QToolBar* barra_ = nullptr;
+  TAreaDesenho* area_ = nullptr;
+  TDialogoGeometria* geometria_ = nullptr;
+  std::unique_ptr<TJanelaCalcular> progresso_;
+  std::vector<std::string> avisosAbertura_;  // told when the progress window closes
+};
+
+}  // namespace galeria::ui
