@@ -114,20 +114,4 @@ std::optional<TGrafico> graficoDoComando(TComando c) {
   return static_cast<TGrafico>(i);
 }
 
-std::string_view tituloGrafico(TGrafico g) {
-  switch (g) {
-    case TGrafico::Deslocamentos:
-      return "DESLOCAMENTOS";
-    case TGrafico::Normal:
-      return "FORÇA NORMAL";
-    case TGrafico::Cortante:
-      return "FORÇA CORTANTE";
-    case TGrafico::Momento:
-      return "MOMENTO FLETOR";
-    case TGrafico::Envoltoria:
-      return "ENVOLTORIA";
-  }
-  return "";
-}
-
 }  // namespace galeria

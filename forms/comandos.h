@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+#include "drawing/graficos.h"
 
 namespace galeria {
 
@@ -78,15 +79,10 @@ struct TMenuPrincipal {
 };
 const std::vector<TMenuPrincipal>& menusPrincipais();
 
-// The five charts of the main window: their buttons act as a radio group.
-enum class TGrafico { Deslocamentos, Normal, Cortante, Momento, Envoltoria };
+// The five charts of the main window (the drawing layer's TGrafico): their
+// buttons act as a radio group.
 inline constexpr int nGraficos = 5;
 TComando comandoDoGrafico(TGrafico g);
 std::optional<TGrafico> graficoDoComando(TComando c);
-// The chart title line: "DESLOCAMENTOS", "FORÇA NORMAL", ...
-std::string_view tituloGrafico(TGrafico g);
-
-// The four lifting charts of the installation dialog, also a radio group.
-enum class TGraficoIcamento { Deslocamentos, Normal, Cortante, Momento };
 
 }  // namespace galeria

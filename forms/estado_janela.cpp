@@ -76,10 +76,10 @@ void TEstadoJanela::aoFecharProgresso(bool sucesso) {
   definirGrupo(TGrupoComando::Graficos, true);
   definirGrupo(TGrupoComando::Resumo, true);
   carregamentosHabilitados_ = true;
-  selecionarGrafico(TGrafico::Deslocamentos);
+  selecionarGrafico(TGrafico::deslocamentos);
   icamento_.botoesHabilitados = true;
   icamento_.avisoSemResultados = false;
-  selecionarGraficoIcamento(TGraficoIcamento::Deslocamentos);
+  selecionarGraficoIcamento(TGraficoIcamento::deslocamentos);
 }
 
 void TEstadoJanela::habilitarCustoRelatorio() {
@@ -114,9 +114,9 @@ bool TEstadoJanela::selecionarGrafico(TGrafico g) {
   graficoAtivo_ = g;
   tituloGrafico_ = std::string(galeria::tituloGrafico(g));
   // The force charts draw member by member on the side panels.
-  paineisLateraisVisiveis_ = g != TGrafico::Deslocamentos;
-  rotulosMaximosHabilitados_ = g == TGrafico::Envoltoria;
-  if (g != TGrafico::Envoltoria) valoresMaximos_ = {};
+  paineisLateraisVisiveis_ = g != TGrafico::deslocamentos;
+  rotulosMaximosHabilitados_ = g == TGrafico::envoltoria;
+  if (g != TGrafico::envoltoria) valoresMaximos_ = {};
   return true;
 }
 
@@ -134,7 +134,7 @@ bool TEstadoJanela::selecionarGraficoIcamento(TGraficoIcamento g) {
   if (!icamento_.botoesHabilitados) return false;
   icamento_.graficoAtivo = g;
   icamento_.titulo = std::string(tituloIcamento(g));
-  icamento_.paineisVisiveis = g != TGraficoIcamento::Deslocamentos;
+  icamento_.paineisVisiveis = g != TGraficoIcamento::deslocamentos;
   return true;
 }
 

@@ -1,48 +1,49 @@
 #include "forms/layout_janela.h"
 
+#include "drawing/tracado.h"
+
 #include <cmath>
 
 namespace galeria {
 
-int maisProximo(double x) {
-  const double piso = std::floor(x);
-  const double resto = x - piso;
-  double r = piso;
-  if (resto > 0.5 || (resto == 0.5 && std::fmod(piso, 2.0) != 0.0)) r = piso + 1.0;
-  return static_cast<int>(r);
-}
+namespace {
+
+// Pixels: x rounded to the nearest whole number, halves to even.
+int maisProximoInteiro(double x) { return static_cast<int>(maisProximo(x)); }
+
+}  // namespace
 
 TLayoutJanela layoutJanela(int largura, int altura, int alturaAreaDesenho) {
   TLayoutJanela l;
   // Two halves, each the rounded half of the height (together they may miss
   // or exceed the area by a pixel).
-  const int alturaSuperior = maisProximo(0.5 * altura);
-  const int alturaInferior = maisProximo(0.5 * altura);
-  const int larguraSecao = maisProximo(0.5 * largura);
+  const int alturaSuperior = maisProximoInteiro(0.5 * altura);
+  const int alturaInferior = maisProximoInteiro(0.5 * altura);
+  const int larguraSecao = maisProximoInteiro(0.5 * largura);
   l.secao = {0, 0, larguraSecao, alturaSuperior};
   l.malha = {larguraSecao, 0, largura - larguraSecao, alturaSuperior};
 
-  const int larguraColuna = maisProximo(0.2 * largura);
+  const int larguraColuna = maisProximoInteiro(0.2 * largura);
   const int larguraGrafico = largura - 2 * larguraColuna;
   l.colunaCarregamentos = {0, alturaSuperior, larguraColuna, alturaInferior};
   l.grafico = {larguraColuna, alturaSuperior, larguraGrafico, alturaInferior};
   l.colunaMaximos = {larguraColuna + larguraGrafico, alturaSuperior, larguraColuna, alturaInferior};
 
   // Both boxes take the place computed for the load-arrangement column.
-  const TRetangulo caixa{maisProximo((larguraColuna - larguraCaixaColuna) / 2.0),
-                         maisProximo((alturaInferior - alturaCaixaColuna) / 2.0),
+  const TRetangulo caixa{maisProximoInteiro((larguraColuna - larguraCaixaColuna) / 2.0),
+                         maisProximoInteiro((alturaInferior - alturaCaixaColuna) / 2.0),
                          larguraCaixaColuna, alturaCaixaColuna};
   l.caixaCarregamentos = l.caixaMaximos = caixa;
 
-  const int g = maisProximo((larguraGrafico - 440) / 4.0);
-  const int v = maisProximo((alturaInferior - 240) / 2.0);
+  const int g = maisProximoInteiro((larguraGrafico - 440) / 4.0);
+  const int v = maisProximoInteiro((alturaInferior - 240) / 2.0);
   l.paineisLaterais[static_cast<int>(TPainelLateral::Pe)] = {g, v, 100, 240};
   l.paineisLaterais[static_cast<int>(TPainelLateral::Ps)] = {2 * g + 100, v + 20, 240, 100};
   l.paineisLaterais[static_cast<int>(TPainelLateral::Pb)] = {2 * g + 100, alturaInferior - 100 - v,
                                                              240, 100};
   l.paineisLaterais[static_cast<int>(TPainelLateral::Pd)] = {3 * g + 340, v, 100, 240};
-  l.tituloGrafico = {maisProximo((larguraGrafico - larguraTituloGrafico) / 2.0), topoTituloGrafico,
-                     larguraTituloGrafico, alturaTituloGrafico};
+  l.tituloGrafico = {maisProximoInteiro((larguraGrafico - larguraTituloGrafico) / 2.0),
+                     topoTituloGrafico, larguraTituloGrafico, alturaTituloGrafico};
 
   l.remaximizar = altura < alturaAreaDesenho;
   return l;

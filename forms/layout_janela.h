@@ -11,9 +11,6 @@ struct TRetangulo {
   bool operator==(const TRetangulo&) const = default;
 };
 
-// x rounded to the nearest integer, halves to even.
-int maisProximo(double x);
-
 // Side panels of the chart pane, in this order.
 enum class TPainelLateral { Pe, Ps, Pb, Pd };
 

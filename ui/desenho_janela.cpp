@@ -2,15 +2,11 @@
 
 #include "ui/painel.h"
 
-#ifdef GALERIA_UI_DESENHO
 #include "drawing/graficos.h"
 #include "drawing/secao.h"
 #include "ui/superficie_qt.h"
-#endif
 
 namespace galeria::ui {
-
-#ifdef GALERIA_UI_DESENHO
 
 namespace {
 
@@ -63,23 +59,5 @@ std::array<std::string, 8> desenharGrafico(int indice, const TPaineisGrafico& p,
   for (TPainel* painel : {&p.grafico, &p.pe, &p.ps, &p.pb, &p.pd}) painel->update();
   return maximos;
 }
-
-#else
-
-// Without the drawing layer the panes show their background only.
-void desenharSecaoEMalha(TPainel& secao, TPainel& malha, const TSessao&, const TCores&) {
-  secao.novaImagem();
-  malha.novaImagem();
-}
-
-std::array<std::string, 8> desenharGrafico(int indice, const TPaineisGrafico& p, const TSessao&,
-                                           const TCores&, const std::array<bool, 3>&) {
-  p.grafico.novaImagem();
-  if (indice != 0)
-    for (TPainel* painel : {&p.pe, &p.ps, &p.pb, &p.pd}) painel->novaImagem();
-  return {};
-}
-
-#endif
 
 }  // namespace galeria::ui

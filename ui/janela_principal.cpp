@@ -143,7 +143,7 @@ void TJanelaPrincipal::tracarGraficoAtivo() {
                                        estado_.mostrarCarregamento(3)};
   const auto maximos = desenharGrafico(static_cast<int>(*g), paineis, documento_.sessao(),
                                        documento_.configuracao().cores, mostrar);
-  if (*g == TGrafico::Envoltoria) {
+  if (*g == TGrafico::envoltoria) {
     estado_.definirValoresMaximos(maximos);
     area_->aplicarEstado(estado_);
   }

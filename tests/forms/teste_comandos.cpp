@@ -92,8 +92,8 @@ TEST(Comandos, GraficosEmOrdem) {
     const TGrafico g = static_cast<TGrafico>(i);
     EXPECT_EQ(graficoDoComando(comandoDoGrafico(g)), g);
   }
-  EXPECT_EQ(comandoDoGrafico(TGrafico::Deslocamentos), TComando::Deslocamentos);
-  EXPECT_EQ(comandoDoGrafico(TGrafico::Envoltoria), TComando::Envoltoria);
+  EXPECT_EQ(comandoDoGrafico(TGrafico::deslocamentos), TComando::Deslocamentos);
+  EXPECT_EQ(comandoDoGrafico(TGrafico::envoltoria), TComando::Envoltoria);
   EXPECT_EQ(graficoDoComando(TComando::Calcular), std::nullopt);
   EXPECT_EQ(graficoDoComando(TComando::Resumo), std::nullopt);
 }

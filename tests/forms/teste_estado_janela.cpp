@@ -76,7 +76,7 @@ TEST_P(TabelaEstados, ComandosEPaineis) {
   EXPECT_EQ(j.secaoEMalhaDesenhadas(), c.secaoEMalha);
   EXPECT_EQ(j.carregamentosHabilitados(), c.grupos[3] == 1);
   if (c.graficoDeslocamentos) {
-    EXPECT_EQ(j.graficoAtivo(), TGrafico::Deslocamentos);
+    EXPECT_EQ(j.graficoAtivo(), TGrafico::deslocamentos);
     EXPECT_EQ(j.tituloGrafico(), "DESLOCAMENTOS");
   } else {
     EXPECT_EQ(j.graficoAtivo(), std::nullopt);
@@ -114,7 +114,7 @@ TEST(EstadoJanela, NoInicioAsCaixasEstaoMarcadasMasNaoMudam) {
     EXPECT_FALSE(j.marcarCarregamento(k, false));
     EXPECT_TRUE(j.mostrarCarregamento(k));
   }
-  EXPECT_FALSE(j.selecionarGrafico(TGrafico::Momento));
+  EXPECT_FALSE(j.selecionarGrafico(TGrafico::momento));
   EXPECT_FALSE(j.iniciarCalculo());
   EXPECT_FALSE(j.rotulosMaximosHabilitados());
   EXPECT_FALSE(j.icamento().botoesHabilitados);
@@ -128,7 +128,7 @@ TEST(EstadoJanela, GeometriaConfirmadaSemMudancaMantemCalculado) {
   EXPECT_EQ(j.estado(), P::ResultadosRevistos);
   for (const auto& d : tabelaComandos())
     EXPECT_EQ(j.habilitado(d.comando), antes.habilitado(d.comando));
-  EXPECT_EQ(j.graficoAtivo(), TGrafico::Deslocamentos);
+  EXPECT_EQ(j.graficoAtivo(), TGrafico::deslocamentos);
 }
 
 TEST(EstadoJanela, GeometriaAlteradaSemRefazerMalhaRetiraResultados) {
@@ -143,7 +143,7 @@ TEST(EstadoJanela, GeometriaAlteradaSemRefazerMalhaRetiraResultados) {
 // lines of the maximum-moment panel keep their text.
 TEST(EstadoJanela, ParametroAlteradoDepoisDoCalculo) {
   TEstadoJanela j = revisto();
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Envoltoria));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::envoltoria));
   const std::array<std::string, 8> valores = {
       "Mext= 1,00 kN.m", "Mint= 2,00 kN.m", "a", "b", "c", "d", "e", "f"};
   j.definirValoresMaximos(valores);
@@ -180,13 +180,13 @@ TEST(EstadoJanela, CalculoBemSucedido) {
   j.aoFecharProgresso(true);
   EXPECT_TRUE(j.janelaHabilitada());
   EXPECT_FALSE(j.habilitado(TComando::Calcular));
-  EXPECT_EQ(j.graficoAtivo(), TGrafico::Deslocamentos);
+  EXPECT_EQ(j.graficoAtivo(), TGrafico::deslocamentos);
   EXPECT_FALSE(j.paineisLateraisVisiveis());
   EXPECT_TRUE(j.carregamentosHabilitados());
   EXPECT_FALSE(j.rotulosMaximosHabilitados());
   const TEstadoIcamento& i = j.icamento();
   EXPECT_TRUE(i.botoesHabilitados);
-  EXPECT_EQ(i.graficoAtivo, TGraficoIcamento::Deslocamentos);
+  EXPECT_EQ(i.graficoAtivo, TGraficoIcamento::deslocamentos);
   EXPECT_EQ(i.titulo, "DESLOCAMENTOS");
   EXPECT_FALSE(i.paineisVisiveis);
   EXPECT_FALSE(i.avisoSemResultados);
@@ -220,7 +220,7 @@ TEST(EstadoJanela, CustoERelatorioSoDepoisDoResumo) {
 
 TEST(EstadoJanela, NovoDepoisDoCalculoVoltaAoInicio) {
   TEstadoJanela j = revisto();
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Cortante));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::cortante));
   ASSERT_TRUE(j.marcarCarregamento(1, false));
   ASSERT_TRUE(j.marcarCarregamento(3, false));
   j.aoNovo();
@@ -256,7 +256,7 @@ TEST(EstadoJanela, AbrirCalculaEVaiParaCalculado) {
 // of the opened file then leaves only "Calcular".
 TEST(EstadoJanela, AbrirSobreProjetoCalculadoComCalculoInterrompido) {
   TEstadoJanela j = revisto();
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Envoltoria));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::envoltoria));
   ASSERT_TRUE(j.marcarCarregamento(2, false));
   j.aoAbrir();
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(j.mostrarCarregamento(k));
@@ -278,11 +278,11 @@ TEST(EstadoJanela, BotoesDeGraficoSaoUmGrupoDeRadio) {
     bool paineis, rotulos;
   };
   const Caso casos[] = {
-      {TGrafico::Normal, "FORÇA NORMAL", true, false},
-      {TGrafico::Cortante, "FORÇA CORTANTE", true, false},
-      {TGrafico::Momento, "MOMENTO FLETOR", true, false},
-      {TGrafico::Envoltoria, "ENVOLTORIA", true, true},
-      {TGrafico::Deslocamentos, "DESLOCAMENTOS", false, false},
+      {TGrafico::normal, "FORÇA NORMAL", true, false},
+      {TGrafico::cortante, "FORÇA CORTANTE", true, false},
+      {TGrafico::momento, "MOMENTO FLETOR", true, false},
+      {TGrafico::envoltoria, "ENVOLTORIA", true, true},
+      {TGrafico::deslocamentos, "DESLOCAMENTOS", false, false},
   };
   for (const Caso& c : casos) {
     ASSERT_TRUE(j.selecionarGrafico(c.g));
@@ -295,25 +295,25 @@ TEST(EstadoJanela, BotoesDeGraficoSaoUmGrupoDeRadio) {
 
 TEST(EstadoJanela, SoAEnvoltoriaGuardaOsValoresMaximos) {
   TEstadoJanela j = calculado();
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Envoltoria));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::envoltoria));
   std::array<std::string, 8> valores;
   valores.fill("Mext= 1,00 kN.m");
   j.definirValoresMaximos(valores);
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Envoltoria));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::envoltoria));
   EXPECT_EQ(j.valoresMaximos(), valores) << "redrawing the envelope keeps them until refilled";
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Momento));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::momento));
   EXPECT_EQ(j.valoresMaximos(), (std::array<std::string, 8>{}));
 }
 
 TEST(EstadoJanela, CaixaDeCarregamentoRedesenhaOGraficoAtivo) {
   TEstadoJanela j = calculado();
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Momento));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::momento));
   EXPECT_TRUE(j.marcarCarregamento(2, false));
   EXPECT_FALSE(j.mostrarCarregamento(2));
   EXPECT_TRUE(j.mostrarCarregamento(1));
   EXPECT_TRUE(j.marcarCarregamento(2, true));
   EXPECT_TRUE(j.mostrarCarregamento(2));
-  ASSERT_TRUE(j.selecionarGrafico(TGrafico::Envoltoria));
+  ASSERT_TRUE(j.selecionarGrafico(TGrafico::envoltoria));
   EXPECT_TRUE(j.marcarCarregamento(2, false)) << "the envelope is drawn again too";
   EXPECT_FALSE(j.marcarCarregamento(0, false));
   EXPECT_FALSE(j.marcarCarregamento(4, false));
@@ -321,10 +321,10 @@ TEST(EstadoJanela, CaixaDeCarregamentoRedesenhaOGraficoAtivo) {
 
 TEST(EstadoJanela, GraficosDoIcamento) {
   TEstadoJanela j = pronto();
-  EXPECT_FALSE(j.selecionarGraficoIcamento(TGraficoIcamento::Momento));
+  EXPECT_FALSE(j.selecionarGraficoIcamento(TGraficoIcamento::momento));
   j = calculado();
-  ASSERT_TRUE(j.selecionarGraficoIcamento(TGraficoIcamento::Cortante));
-  EXPECT_EQ(j.icamento().graficoAtivo, TGraficoIcamento::Cortante);
+  ASSERT_TRUE(j.selecionarGraficoIcamento(TGraficoIcamento::cortante));
+  EXPECT_EQ(j.icamento().graficoAtivo, TGraficoIcamento::cortante);
   EXPECT_EQ(j.icamento().titulo, "FORÇA CORTANTE");
   EXPECT_TRUE(j.icamento().paineisVisiveis);
   j.aoConfirmarParametros(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "drawing/tracado.h"
 #include "forms/layout_janela.h"
 
 namespace galeria {

@@ -67,9 +67,6 @@ class TesteSuperficie : public QObject {
   // Confirming the geometry draws the section and the mesh on their panes;
   // "Calcular" and "Voltar" draw the displacement chart.
   void paineisDesenhadosPelaCamadaDeDesenho() {
-#ifndef GALERIA_UI_DESENHO
-    QSKIP("galeria_ui compilada sem a camada drawing/ (GALERIA_UI_DESENHO desligada)");
-#else
     TJanelaTeste t;
     TAreaDesenho* a = t.janela->areaDesenho();
     t.confirmarGeometria();
@@ -78,7 +75,6 @@ class TesteSuperficie : public QObject {
     t.janela->acao(TComando::Calcular)->trigger();
     t.voltar();
     QVERIFY(cores(a->painelGrafico()->imagem()) > 3);
-#endif
   }
 };
 
