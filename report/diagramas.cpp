@@ -24,14 +24,14 @@ void desenharDiagramas(const TFaixa& faixa, const TModeloEF& modelo, const TCore
 
   for (TGraficoRelatorio g :
        {TGraficoRelatorio::normal, TGraficoRelatorio::cortante, TGraficoRelatorio::momento}) {
-    std::array<Superficie*, 5> paineis{};  // by member, [1..4]
+    std::array<const TItemDiagrama*, 5> itens{};  // by member, [1..4]
     for (const TItemDiagrama* d : diagramasDaFaixa(faixa))
-      if (d->grafico == g) paineis[static_cast<size_t>(d->membro)] = &superficie(*d);
-    if (!paineis[lajeInferior] || !paineis[paredeDireita] || !paineis[lajeSuperior] ||
-        !paineis[paredeEsquerda])
+      if (d->grafico == g) itens[static_cast<size_t>(d->membro)] = d;
+    if (!itens[lajeInferior] || !itens[paredeDireita] || !itens[lajeSuperior] ||
+        !itens[paredeEsquerda])
       continue;
-    const TPaineis p{*paineis[lajeInferior], *paineis[paredeDireita], *paineis[lajeSuperior],
-                     *paineis[paredeEsquerda]};
+    const TPaineis p{superficie(*itens[lajeInferior]), superficie(*itens[paredeDireita]),
+                     superficie(*itens[lajeSuperior]), superficie(*itens[paredeEsquerda])};
     graficoEsforco(esforco(g), p, modelo, cores, todosCarregamentos);
   }
 }

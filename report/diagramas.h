@@ -19,7 +19,8 @@ namespace galeria {
 using TSuperficieDoDiagrama = std::function<Superficie&(const TItemDiagrama&)>;
 
 // Draws every diagram item of the band. A force chart whose four member
-// surfaces are not all in the band is not drawn.
+// items are not all in the band is not drawn (and none of its surfaces is
+// asked for).
 void desenharDiagramas(const TFaixa& faixa, const TModeloEF& modelo, const TCores& cores,
                        const TSuperficieDoDiagrama& superficie);
 

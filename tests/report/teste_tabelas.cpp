@@ -76,17 +76,14 @@ TEST_P(EsforcosNasSecoes, UmaLinhaPorSecaoEDuasNasQuinas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Relatorio, EsforcosNasSecoes,
-                         ::testing::Values(TCasoEsforcos{TCenario::tipico, 1},
-                                           TCasoEsforcos{TCenario::tipico, 2},
-                                           TCasoEsforcos{TCenario::tipico, 3},
-                                           TCasoEsforcos{TCenario::vala, 1},
-                                           TCasoEsforcos{TCenario::vala, 2},
-                                           TCasoEsforcos{TCenario::vala, 3}),
-                         [](const auto& info) {
-                           return std::string(nomeCenario(info.param.cenario)) +
-                                  std::to_string(info.param.arranjo);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Relatorio, EsforcosNasSecoes,
+    ::testing::Values(TCasoEsforcos{TCenario::tipico, 1}, TCasoEsforcos{TCenario::tipico, 2},
+                      TCasoEsforcos{TCenario::tipico, 3}, TCasoEsforcos{TCenario::vala, 1},
+                      TCasoEsforcos{TCenario::vala, 2}, TCasoEsforcos{TCenario::vala, 3}),
+    [](const auto& info) {
+      return std::string(nomeCenario(info.param.cenario)) + std::to_string(info.param.arranjo);
+    });
 
 // ---------------------------------------------------------------- cracks
 
@@ -118,17 +115,14 @@ TEST_P(FissurasNasPosicoes, OsValoresDaVerificacaoPorPosicao) {
   EXPECT_EQ(t.cabecalho[3].texto.trechos.front().texto, "φ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Relatorio, FissurasNasPosicoes,
-                         ::testing::Values(TCasoEsforcos{TCenario::tipico, 1},
-                                           TCasoEsforcos{TCenario::tipico, 2},
-                                           TCasoEsforcos{TCenario::tipico, 3},
-                                           TCasoEsforcos{TCenario::vala, 1},
-                                           TCasoEsforcos{TCenario::vala, 2},
-                                           TCasoEsforcos{TCenario::vala, 3}),
-                         [](const auto& info) {
-                           return std::string(nomeCenario(info.param.cenario)) +
-                                  std::to_string(info.param.arranjo);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Relatorio, FissurasNasPosicoes,
+    ::testing::Values(TCasoEsforcos{TCenario::tipico, 1}, TCasoEsforcos{TCenario::tipico, 2},
+                      TCasoEsforcos{TCenario::tipico, 3}, TCasoEsforcos{TCenario::vala, 1},
+                      TCasoEsforcos{TCenario::vala, 2}, TCasoEsforcos{TCenario::vala, 3}),
+    [](const auto& info) {
+      return std::string(nomeCenario(info.param.cenario)) + std::to_string(info.param.arranjo);
+    });
 
 // The two widths of the crack band are the largest of the three cases at
 // the upper corner (positions 13, 14) and at the crown (17, 18).
@@ -144,12 +138,14 @@ TEST(FissurasNasPosicoes, AberturasCalculadasSaoAsMaioresDaQuinaEDoMeioSuperior)
       for (size_t p : {17u, 18u}) meio = std::max(meio, lerNumero(c[p][6]).value());
     }
     const auto t = textosDaFaixa(r.faixa(TFaixaRelatorio::fissura));
-    EXPECT_EQ(t[3], "Abertura das fissuras na quina superior (calculada) = " + geral(quina) + " mm");
+    EXPECT_EQ(t[3],
+              "Abertura das fissuras na quina superior (calculada) = " + geral(quina) + " mm");
     EXPECT_EQ(t[4], "Abertura das fissuras no meio superior (calculada) = " + geral(meio) + " mm");
   }
   // By hand from the typical run's table: 0,0085 mm at position 13 in the first case.
-  EXPECT_EQ(textosDaFaixa(relatorioDe(TCenario::tipico).relatorio.faixa(TFaixaRelatorio::fissura))[3],
-            "Abertura das fissuras na quina superior (calculada) = 0,0085 mm");
+  EXPECT_EQ(
+      textosDaFaixa(relatorioDe(TCenario::tipico).relatorio.faixa(TFaixaRelatorio::fissura))[3],
+      "Abertura das fissuras na quina superior (calculada) = 0,0085 mm");
 }
 
 // ---------------------------------------------------------------- shear
@@ -179,8 +175,8 @@ TEST(CortanteNoRelatorio, TabelasDaMisulaEDaParede) {
                                       inteiro(v.de)};
     };
     EXPECT_EQ(celulasDaTabela(*tabelas[0]),
-              (Linhas{{"Seção", "fck (MPa)", "fctm (MPa)", "fctk,inf (kN)", "fctd (kN)",
-                       "σrd (kN)", "d (cm)"},
+              (Linhas{{"Seção", "fck (MPa)", "fctm (MPa)", "fctk,inf (kN)", "fctd (kN)", "σrd (kN)",
+                       "d (cm)"},
                       primeira("8", r.cortanteMisula),
                       primeira("7", r.cortanteParede)}));
 
@@ -193,11 +189,11 @@ TEST(CortanteNoRelatorio, TabelasDaMisulaEDaParede) {
                                       formatar2(v.calculado ? v.Vc : v.Vrd1),
                                       v.calculado ? formatar2(v.Asw) : "--------"};
     };
-    EXPECT_EQ(celulasDaTabela(*tabelas[1]),
-              (Linhas{{"Seção", "As1 (cm²)", "ρ1", "σwd (kN)", "Vsd (MPa)", "Vrd  (MPa)",
-                       "Ac (cm²)"},
-                      segunda("8", r.cortanteMisula),
-                      segunda("7", r.cortanteParede)}));
+    EXPECT_EQ(
+        celulasDaTabela(*tabelas[1]),
+        (Linhas{{"Seção", "As1 (cm²)", "ρ1", "σwd (kN)", "Vsd (MPa)", "Vrd  (MPa)", "Ac (cm²)"},
+                segunda("8", r.cortanteMisula),
+                segunda("7", r.cortanteParede)}));
     // "Vrd" with a small "1" laid over its blanks.
     EXPECT_EQ(tabelas[1]->cabecalho[5].texto.sobrepostos(), std::vector<std::string>{"1"});
   }
@@ -233,11 +229,10 @@ TEST(FlexaoNoRelatorio, UmaLinhaPorLocalDeArmadura) {
         qtd = inteiro(a.quantidade);
         efetiva = formatar2(a.quantidade * a.areaBarra);
       }
-      esperado.push_back({"As" + std::to_string(k),
-                          d.nProjeto[k] == 0 ? "----------" : formatar2(-d.nProjeto[k]),
-                          d.mProjeto[k] == 0 ? "----------" : formatar2(d.mProjeto[k]),
-                          formatar2(d.areaTela[k]), formatar2(d.asBarrasCalculada[k]), efetiva,
-                          bitola, qtd});
+      esperado.push_back(
+          {"As" + std::to_string(k), d.nProjeto[k] == 0 ? "----------" : formatar2(-d.nProjeto[k]),
+           d.mProjeto[k] == 0 ? "----------" : formatar2(d.mProjeto[k]), formatar2(d.areaTela[k]),
+           formatar2(d.asBarrasCalculada[k]), efetiva, bitola, qtd});
     }
     EXPECT_EQ(celulasDaTabela(t), esperado);
     // "As" with the location number as a small subscript.
