@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "comum/projetos_teste.h"
 #include "design/exemplos.h"
 #include "document/documento.h"
 #include "project/numeros.h"
@@ -28,6 +29,7 @@ enum class TCenario {
   parcial,      // the typical run under a partial load, support defined by the user
   aterro,       // the trench example on a positive-projection embankment, no surcharge
   robusta,      // thick members under shallow fill without surcharge: no element cracks
+  maior,        // the largest section the dialogs allow, 5 cm elements
 };
 
 inline const char* nomeCenario(TCenario c) {
@@ -44,6 +46,8 @@ inline const char* nomeCenario(TCenario c) {
       return "aterro";
     case TCenario::robusta:
       return "robusta";
+    case TCenario::maior:
+      return "maior";
   }
   return "";
 }
@@ -107,6 +111,16 @@ inline TDocumento documentoDoCenario(TCenario c) {
                                                  {"Geometria.hc", "25"},
                                                  {"Sobrecarga.tipoSobrecarga", "4"},
                                                  {"Criterio.fck", "50"}});
+    case TCenario::maior: {
+      TDocumento d;
+      const TProjeto maior = projetoMaior();
+      d.confirmarGeometria(maior.Geometria, true);
+      d.confirmarCriterio(maior.Criterio, true);
+      TRegistroMemoria registro;
+      d.calcular(registro);
+      EXPECT_TRUE(d.resultadosValidos());
+      return d;
+    }
   }
   return TDocumento{};
 }

@@ -60,7 +60,8 @@ TEST_P(DisposicaoDasFaixas, OrdemEMarcasDasFaixas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Relatorio, DisposicaoDasFaixas,
-                         ::testing::Values(TCenario::tipico, TCenario::vala, TCenario::distribuida),
+                         ::testing::Values(TCenario::tipico, TCenario::vala, TCenario::distribuida,
+                                           TCenario::maior),
                          [](const auto& info) { return std::string(nomeCenario(info.param)); });
 
 // The dimension lines 23 units apart; a constant section starts them lower

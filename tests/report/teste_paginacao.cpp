@@ -118,7 +118,7 @@ TEST_P(PaginacaoDoRelatorio, CabecalhoEmTodaPaginaECustoNoTopoDaUltima) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Relatorio, PaginacaoDoRelatorio,
-                         ::testing::Values(TCenario::tipico, TCenario::vala),
+                         ::testing::Values(TCenario::tipico, TCenario::vala, TCenario::maior),
                          [](const auto& info) { return std::string(nomeCenario(info.param)); });
 
 }  // namespace
