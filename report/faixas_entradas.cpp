@@ -274,10 +274,14 @@ TFaixa faixaFadiga(const TContexto& c) {
 TFaixa faixaCobrimento(const TContexto& c) {
   const TProjeto& p = c.projeto();
   TMontadorFaixa m(TFaixaRelatorio::cobrimento);
-  m.fixo(0.0, 0.0, 80.0, "Cobrimento das Armaduras:", fonteTitulo);
-  m.campo(82.0, 0.6, 40.0, p.Armadura.cobrimento.texto + " cm");
-  m.fixo(0.0, alturaTitulo, 80.0, "Comprimento Máximo de Cada Elemento Finito:", fonteTitulo);
-  m.campo(82.0, alturaTitulo + 0.6, 40.0, std::to_string(p.Criterio.compElemento) + " cm");
+  // The values past the longer caption, on the captions' baseline.
+  const double xValor = 122.0;
+  m.fixo(0.0, 0.0, xValor - 2.0, "Cobrimento das Armaduras:", fonteTitulo);
+  m.campo(xValor, 0.6, larguraUtil - xValor, p.Armadura.cobrimento.texto + " cm");
+  m.fixo(0.0, alturaTitulo, xValor - 2.0,
+         "Comprimento Máximo de Cada Elemento Finito:", fonteTitulo);
+  m.campo(xValor, alturaTitulo + 0.6, larguraUtil - xValor,
+          std::to_string(p.Criterio.compElemento) + " cm");
   return m.terminar();
 }
 
