@@ -41,6 +41,23 @@ void mostrarAbertura(const fs::path& pasta) {
 }
 
 // The one-line warning, centred on the screen, before the program ends.
+// A damaged configuration file is told in one box naming each file and what
+// is used instead; other start-up messages (an unreadable logo) follow.
+std::vector<std::string> avisosDeInicio(const TLeituraConfiguracao& leitura) {
+  std::vector<std::string> avisos;
+  std::string danificados;
+  for (const std::string& linha : avisoConfiguracaoDanificada(leitura))
+    danificados += (danificados.empty() ? "" : "\n") + linha;
+  if (!danificados.empty()) avisos.push_back(danificados);
+  for (const std::string& aviso : leitura.avisos) {
+    bool jaDito = false;
+    for (const TArquivoDanificado& d : leitura.danificados)
+      jaDito = jaDito || aviso.find(d.erro) != std::string::npos;
+    if (!jaDito) avisos.push_back(aviso);
+  }
+  return avisos;
+}
+
 void avisarFaltaDeArquivo(const std::string& mensagem) {
   TCaixaAviso caixa(nullptr, std::vector<std::string>{mensagem});
   if (QScreen* tela = QGuiApplication::primaryScreen())
@@ -72,7 +89,7 @@ int executarPrograma(const QStringList& argumentos) {
   TLeituraConfiguracao leitura = lerConfiguracao(pasta);
   TJanelaPrincipal janela(pasta, std::move(leitura.configuracao));
   janela.showMaximized();
-  const std::vector<std::string> avisos = std::move(leitura.avisos);
+  const std::vector<std::string> avisos = avisosDeInicio(leitura);
   const std::optional<fs::path> projeto =
       a.projeto ? std::optional<fs::path>(absoluto(*a.projeto)) : std::nullopt;
   // Once the window is on the screen: the start-up messages, then the project.

@@ -119,6 +119,34 @@ class TestePrograma : public QObject {
     QVERIFY(!verificarArquivos(inst.pasta()).encerrar);
   }
 
+  // A damaged soil file: the program starts, one warning box names the file
+  // and what is used instead, and the built-in catalogue is in use.
+  void configuracaoDanificadaAvisaUmaVez() {
+    TInstalacaoTemporaria inst;
+    std::ofstream(caminhoInstalacao(inst.pasta(), arquivoTerreno), std::ios::binary) << "x\r\n";
+    std::vector<std::string> caixas;
+    TRoteiro roteiro({[&] {
+                        TCaixaAviso* c = avisoAberto();
+                        if (!c) return false;
+                        std::string junto;
+                        for (int i = 0; i < 3; ++i) junto += c->linha(i).toStdString() + " ";
+                        caixas.push_back(junto);
+                        c->findChild<QPushButton*>(QStringLiteral("Voltar"))->click();
+                        return true;
+                      },
+                      [&] {
+                        TJanelaPrincipal* j = janelaPrincipal();
+                        if (!j || avisoAberto()) return false;
+                        j->close();
+                        return true;
+                      }});
+    QCOMPARE(executarPrograma(comPasta(inst)), 0);
+    QCOMPARE(roteiro.cumpridos(), std::size_t{2});
+    QCOMPARE(caixas.size(), std::size_t{1});
+    QVERIFY2(caixas[0].find("Terreno.ini") != std::string::npos, caixas[0].c_str());
+    QVERIFY2(caixas[0].find("padrão") != std::string::npos, caixas[0].c_str());
+  }
+
   // A damaged project named at start: its message, then the empty project.
   void projetoDanificadoDaLinhaDeComando() {
     TInstalacaoTemporaria inst;
