@@ -17,9 +17,9 @@ constexpr int foco(C c) { return static_cast<int>(c); }
 
 // The fields behind the boxes, in box order.
 constexpr TDecimal TArmadura::*membros[nCaixasArmadura] = {
-    &TArmadura::w,      &TArmadura::redRigidez, &TArmadura::rfs,        &TArmadura::rfq,
-    &TArmadura::coefC,  &TArmadura::coefA,      &TArmadura::espMin,     &TArmadura::espMax,
-    &TArmadura::cobrimento, &TArmadura::varAbaixo, &TArmadura::varAcima,
+    &TArmadura::w,          &TArmadura::redRigidez, &TArmadura::rfs,      &TArmadura::rfq,
+    &TArmadura::coefC,      &TArmadura::coefA,      &TArmadura::espMin,   &TArmadura::espMax,
+    &TArmadura::cobrimento, &TArmadura::varAbaixo,  &TArmadura::varAcima,
 };
 
 struct TVazia {
@@ -77,7 +77,8 @@ const TMaximo maximos[] = {
     {C::varAcima, "A variação na armadura (Acima)", "Armadura.varAcima", "%"},
 };
 
-std::optional<TAviso> primeiraVazia(const TCamposArmadura& c, const TVazia* ini, const TVazia* fim) {
+std::optional<TAviso> primeiraVazia(const TCamposArmadura& c, const TVazia* ini,
+                                    const TVazia* fim) {
   for (const TVazia* v = ini; v != fim; ++v)
     if (!lerCaixa2(c.caixa(v->caixa))) return avisoEm(v->linhas, foco(v->caixa));
   return std::nullopt;
@@ -98,9 +99,9 @@ std::optional<TAviso> primeiraFalha(const TCamposArmadura& c) {
   for (const TVazia& v : naoPositivas)
     if (valor(v.caixa) <= 0.0) return avisoEm(v.linhas, foco(v.caixa));
   if (valor(C::varAbaixo) < 5.0)
-    return avisoEm({"A variação entre a área calculada e a área efetiva",
-                    "deverá ser maior que 5,00 %."},
-                   foco(C::varAbaixo));
+    return avisoEm(
+        {"A variação entre a área calculada e a área efetiva", "deverá ser maior que 5,00 %."},
+        foco(C::varAbaixo));
   for (const TMaximo& m : maximos)
     if (valor(m.caixa) > maximoDoCampo(m.campo))
       return avisoEm({m.primeira, menorOuIgualA(m.campo, m.unidade) + "."}, foco(m.caixa));

@@ -20,7 +20,7 @@ struct TFormCliente {
 
 inline constexpr const char* tituloCliente = "Dados do Cliente";
 inline constexpr std::array<const char*, 10> rotulosCliente = {
-    "Nome do Cliente:", "Endereço:", "Número:",   "Bairro:",   "Cidade:",
+    "Nome do Cliente:", "Endereço:", "Número:",   "Bairro:",  "Cidade:",
     "Estado:",          "CEP:",      "Telefone:", "Celular:", "E- mail:"};
 
 // The record's texts in the order of the labels.

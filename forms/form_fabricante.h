@@ -60,8 +60,17 @@ std::array<std::string*, nCaixasFabricante> textosFabricante(TDadosFabricante& d
 // Texts of the dialog's frame.
 inline constexpr const char* tituloFabricante = "Dados do Fabricante";
 inline constexpr std::array<const char*, nCaixasFabricante> rotulosFabricante = {
-    "Nome do Fabricante:", "CPF ou CNPJ:", "Endereço:", "Número:",   "Bairro:", "Cidade:",
-    "Estado:",             "CEP:",         "Telefone:", "Celular:", "E- mail:"};
+    "Nome do Fabricante:",
+    "CPF ou CNPJ:",
+    "Endereço:",
+    "Número:",
+    "Bairro:",
+    "Cidade:",
+    "Estado:",
+    "CEP:",
+    "Telefone:",
+    "Celular:",
+    "E- mail:"};
 inline constexpr const char* rotuloLogotipo = "Logotipo do Fabricante:";
 inline constexpr const char* rotuloObservacoes = "Observações:";
 inline constexpr std::array<const char*, 4> observacao1Fabricante = {

@@ -60,8 +60,7 @@ std::optional<TAviso> primeiraFalha(const TValores& v) {
                    foco(C::hpav));
 
   if (v.hs > maximoDoCampo("Instalacao.hs"))
-    return avisoEm({"A altura de terra " + menorOuIgualA("Instalacao.hs", "m") + "."},
-                   foco(C::hs));
+    return avisoEm({"A altura de terra " + menorOuIgualA("Instalacao.hs", "m") + "."}, foco(C::hs));
   if (v.hpav > maximoDoCampo("Instalacao.hpav"))
     return avisoEm({"A espessura do pavimento " + menorOuIgualA("Instalacao.hpav", "m") + "."},
                    foco(C::hpav));
@@ -92,11 +91,11 @@ std::vector<std::string> avisoSemArqueamento() {
 
 TPergunta perguntaArqueamento(double hsCm, double larguraExterna) {
   TPergunta p;
-  p.linhas = {"Quando a altura de terra (" + formatar2(hsCm / 100.0) +
-                  " m) for maior do que a largura da",
-              "galeria (" + formatar2(larguraExterna / 100.0) +
-                  " m) e a altura de terra for maior que 1,00 m, deve-se",
-              "considerar o efeito de arqueamento do solo. Deseja considera-lo?"};
+  p.linhas = {
+      "Quando a altura de terra (" + formatar2(hsCm / 100.0) + " m) for maior do que a largura da",
+      "galeria (" + formatar2(larguraExterna / 100.0) +
+          " m) e a altura de terra for maior que 1,00 m, deve-se",
+      "considerar o efeito de arqueamento do solo. Deseja considera-lo?"};
   p.botoes = {TResposta::Sim, TResposta::Nao};
   p.respostaAoFechar = TResposta::Nao;
   return p;

@@ -21,9 +21,13 @@ struct TFormObra {
 // The boxes' labels, in order: especificacao, endereco, numero, bairro,
 // cidade, estado, cep.
 inline constexpr const char* tituloObra = "Dados da Obra";
-inline constexpr std::array<const char*, 7> rotulosObra = {
-    "Especificação dos Serviços Prestados:", "Endereço:", "Número:", "Bairro:",
-    "Cidade:", "Estado:", "CEP:"};
+inline constexpr std::array<const char*, 7> rotulosObra = {"Especificação dos Serviços Prestados:",
+                                                           "Endereço:",
+                                                           "Número:",
+                                                           "Bairro:",
+                                                           "Cidade:",
+                                                           "Estado:",
+                                                           "CEP:"};
 
 // The record's texts in the order of the labels.
 std::array<std::string*, 7> textosObra(TObra& o);

@@ -39,8 +39,10 @@ constexpr TChecagemCaixa checagensDistribuida[] = {
 constexpr TChecagemCaixa checagensParcial[] = {
     {C::carga, "Entre com um valor para a Força Parcialmente Distribuida.",
      "A Força Parcialmente Distribuida deverá ser maior que zero"},
-    {C::a, "Entre com um valor para a distância \"a\".", "A distância \"a\" deverá ser maior que zero"},
-    {C::b, "Entre com um valor para a distância \"b\".", "A distância \"b\" deverá ser maior que zero"},
+    {C::a, "Entre com um valor para a distância \"a\".",
+     "A distância \"a\" deverá ser maior que zero"},
+    {C::b, "Entre com um valor para a distância \"b\".",
+     "A distância \"b\" deverá ser maior que zero"},
 };
 
 // The upper ends of the ranges the calculation accepts, after the dialog's checks.
@@ -61,7 +63,8 @@ constexpr TMaximoCaixa maximosParcial[] = {
 };
 
 template <std::size_t N, std::size_t M>
-std::optional<TAviso> primeiraFalha(const TCamposSobrecarga& c, const TChecagemCaixa (&checagens)[N],
+std::optional<TAviso> primeiraFalha(const TCamposSobrecarga& c,
+                                    const TChecagemCaixa (&checagens)[N],
                                     const TMaximoCaixa (&maximos)[M]) {
   for (const TChecagemCaixa& k : checagens) {
     const auto v = lerCaixa2(c.caixa(k.caixa));
@@ -169,8 +172,8 @@ std::array<std::string, 5> textosVeiculo(int classe) {
 TAparenciaSobrecarga aparenciaSobrecarga(const TFormSobrecarga& f) {
   TAparenciaSobrecarga a;
   const int tipo = f.campos.tipo;
-  static constexpr const char* figuras[] = {"rodoviario.bmp", "distribuida.bmp",
-                                            "parcialmente.bmp", "nula.bmp"};
+  static constexpr const char* figuras[] = {"rodoviario.bmp", "distribuida.bmp", "parcialmente.bmp",
+                                            "nula.bmp"};
   a.figura = figuras[tipo >= 1 && tipo <= 4 ? tipo - 1 : 0];
   a.botoesClasse = tipo == sobrecargaRodoviaria;
   a.painelVeiculo = f.painel == TPainelSobrecarga::veiculo;

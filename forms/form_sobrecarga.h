@@ -79,7 +79,7 @@ struct TAparenciaSobrecarga {
   bool botoesClasse = false;
   bool painelVeiculo = false;  // the vehicle panel shown (else the entry panel)
   bool painelHabilitado = false;
-  std::string rotuloCarga;  // label of box 1
+  std::string rotuloCarga;                                  // label of box 1
   std::array<bool, nCaixasSobrecarga> caixasHabilitadas{};  // with their labels
   bool observacaoHabilitada = false;                        // the red note
 

@@ -24,8 +24,8 @@ TConfirmacaoSolo TFormAdicionarSolo::confirmar(TCatalogoSolos& catalogo) {
                    foco(TCaixaSolo::angulo));
 
   TInstalacao descarte;  // the installation dialog selects the soil itself
-  const TResultadoSolo r = adicionarSolo(catalogo, campos.nome, formatar2(*peso),
-                                         formatar2(*angulo), descarte);
+  const TResultadoSolo r =
+      adicionarSolo(catalogo, campos.nome, formatar2(*peso), formatar2(*angulo), descarte);
   if (!r.aceito) return avisoEm({r.mensagem}, foco(TCaixaSolo::nome));
   campos = {};
   return r.selecionado.indice;

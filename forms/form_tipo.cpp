@@ -215,8 +215,8 @@ void TFormTipo::cancelar(TEstadoDialogosInstalacao& estado) {
 }
 
 int TFormTipo::focoAoAbrir() const {
-  const bool rrEditavel = campos.arqueamento && campos.tipoInstalacao == tipoAterro &&
-                          campos.classeRecalque == 4;
+  const bool rrEditavel =
+      campos.arqueamento && campos.tipoInstalacao == tipoAterro && campos.classeRecalque == 4;
   return rrEditavel ? foco(C::rr) : 0;
 }
 

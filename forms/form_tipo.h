@@ -33,7 +33,7 @@ struct TCamposTipo {
 };
 
 struct TTipoAceito {
-  TTipo tipo;           // for the document, which takes it at once
+  TTipo tipo;            // for the document, which takes it at once
   bool alterou = false;  // also recorded as tipoAlterado
 };
 
@@ -44,8 +44,8 @@ struct TFormTipo {
   TCamposTipo instantaneo;  // as recorded on opening
   std::string lembrado;     // the text carried across a switch of type
   // From the installation dialog that opened this one.
-  std::string hsInstalacao;  // its "Altura de Terra" box
-  double ka = 0.0, mi = 0.0;  // its coefficient boxes
+  std::string hsInstalacao;     // its "Altura de Terra" box
+  double ka = 0.0, mi = 0.0;    // its coefficient boxes
   double larguraExterna = 0.0;  // B, cm
 
   // Opening from the installation dialog: the record's choices and texts
@@ -77,15 +77,15 @@ struct TFormTipo {
 // ---- look of the dialog ----
 
 struct TAparenciaTipo {
-  std::string figura;                   // "vala.bmp" or "positivo.bmp"
-  bool botoesTipo = false;              // "Vala", "Aterro com projeção positiva"
-  bool rotulosDados = false;            // labels of "Dados da instalação"
-  bool bvHabilitada = false;            // the trench width box
-  bool botoesClasse = false;            // the four settlement classes
-  bool painelFaixa = false;             // the range panel
-  bool rotuloRr = false;                // "rr ="
-  bool rrHabilitada = false;            // the ratio box
-  bool rotulosFaixa = false;            // "Faixa de valores:", "Recomendação da ATHA:"
+  std::string figura;         // "vala.bmp" or "positivo.bmp"
+  bool botoesTipo = false;    // "Vala", "Aterro com projeção positiva"
+  bool rotulosDados = false;  // labels of "Dados da instalação"
+  bool bvHabilitada = false;  // the trench width box
+  bool botoesClasse = false;  // the four settlement classes
+  bool painelFaixa = false;   // the range panel
+  bool rotuloRr = false;      // "rr ="
+  bool rrHabilitada = false;  // the ratio box
+  bool rotulosFaixa = false;  // "Faixa de valores:", "Recomendação da ATHA:"
 
   bool operator==(const TAparenciaTipo&) const = default;
 };

@@ -63,7 +63,8 @@ TEST(CorridaTipica, DigitadaPelosDialogosEhOExemploGaleria1) {
   // written with.
   const std::filesystem::path pasta =
       std::filesystem::temp_directory_path() /
-      ("galeria_corrida_tipica_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+      ("galeria_corrida_tipica_" +
+       std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(pasta);
   std::filesystem::create_directories(pasta / "Arquivos");
   ASSERT_EQ(gravarExemplos(pasta, configuracao.solos), std::vector<std::string>{});

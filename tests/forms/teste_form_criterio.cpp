@@ -14,16 +14,39 @@
 namespace galeria {
 namespace {
 
-enum Caixa { fck = 1, pc, pa, Ec, kr, elsPP, elsSolo, psiFis, psiFad, eluPP, eluSolo, eluCM, eluAgua };
+enum Caixa {
+  fck = 1,
+  pc,
+  pa,
+  Ec,
+  kr,
+  elsPP,
+  elsSolo,
+  psiFis,
+  psiFad,
+  eluPP,
+  eluSolo,
+  eluCM,
+  eluAgua
+};
 
 const std::string coef = "Entre com um valor para o coeficiente de ponderação";
 const std::string servico = "(Estado limite de serviço) deverá ser ";
 const std::string ultimo = "(Estado limite de último) deverá ser ";
 
 const std::vector<TVerificacaoEsperada> verificacoes = {
-    {"fck_vazio", {{fck, ""}}, {"Entre com um valor para a resistência", "característica do concreto."}, fck},
-    {"pesoConcreto_vazio", {{pc, ""}}, {"Entre com um valor para o peso específico do concreto."}, pc},
-    {"Ec_vazio", {{Ec, ""}}, {"Entre com um valor para o", "modulo de deformação longitudinal."}, Ec},
+    {"fck_vazio",
+     {{fck, ""}},
+     {"Entre com um valor para a resistência", "característica do concreto."},
+     fck},
+    {"pesoConcreto_vazio",
+     {{pc, ""}},
+     {"Entre com um valor para o peso específico do concreto."},
+     pc},
+    {"Ec_vazio",
+     {{Ec, ""}},
+     {"Entre com um valor para o", "modulo de deformação longitudinal."},
+     Ec},
     {"kr_vazio", {{kr, ""}}, {"Entre com um valor para o", "modulo de reação."}, kr},
     {"elsPP_vazio", {{elsPP, ""}}, {coef, "do peso próprio (Estado limite de serviço)."}, elsPP},
     {"psiFis_vazio", {{psiFis, ""}}, {coef, "da fissuração (Estado limite de serviço)."}, psiFis},
@@ -32,29 +55,92 @@ const std::vector<TVerificacaoEsperada> verificacoes = {
     {"eluSolo_vazio", {{eluSolo, ""}}, {coef, "do aterro (Estado limite de último)."}, eluSolo},
     {"eluCM_vazio", {{eluCM, ""}}, {coef, "da carga móvel (Estado limite de último)."}, eluCM},
     {"eluAgua_vazio", {{eluAgua, ""}}, {coef, "da água (Estado limite de último)."}, eluAgua},
-    {"fck_1499", {{fck, "14,99"}}, {"A resistência caracteristica do concreto", "deverá ser maior ou igual a 15,00 MPa."}, fck},
-    {"fck_5001", {{fck, "50,01"}}, {"A resistência caracteristica do concreto", "deverá ser menor ou igual a 50,00 MPa."}, fck},
-    {"pesoConcreto_zero", {{pc, "0"}}, {"O peso específico do concreto", "deverá ser maior que zero."}, pc},
-    {"Ec_zero", {{Ec, "0"}}, {"O módulo de deformação do concreto", "deverá ser maior que zero."}, Ec},
+    {"fck_1499",
+     {{fck, "14,99"}},
+     {"A resistência caracteristica do concreto", "deverá ser maior ou igual a 15,00 MPa."},
+     fck},
+    {"fck_5001",
+     {{fck, "50,01"}},
+     {"A resistência caracteristica do concreto", "deverá ser menor ou igual a 50,00 MPa."},
+     fck},
+    {"pesoConcreto_zero",
+     {{pc, "0"}},
+     {"O peso específico do concreto", "deverá ser maior que zero."},
+     pc},
+    {"Ec_zero",
+     {{Ec, "0"}},
+     {"O módulo de deformação do concreto", "deverá ser maior que zero."},
+     Ec},
     {"kr_zero", {{kr, "0"}}, {"O módulo de reação", "deverá ser maior que zero."}, kr},
-    {"elsPP_zero", {{elsPP, "0"}}, {"O coeficiente de ponderação do peso próprio", servico + "maior que zero."}, elsPP},
-    {"psiFis_zero", {{psiFis, "0"}}, {"O coeficiente de ponderação da fissura", servico + "maior que zero."}, psiFis},
-    {"psiFad_zero", {{psiFad, "0"}}, {"O coeficiente de ponderação da fadiga", servico + "maior que zero."}, psiFad},
-    {"eluPP_zero", {{eluPP, "0"}}, {"O coeficiente de ponderação do peso próprio", ultimo + "maior que zero."}, eluPP},
-    {"eluSolo_zero", {{eluSolo, "0"}}, {"O coeficiente de ponderação do aterro", ultimo + "maior que zero."}, eluSolo},
-    {"eluCM_zero", {{eluCM, "0"}}, {"O coeficiente de ponderação da carga móvel", ultimo + "maior que zero."}, eluCM},
-    {"eluAgua_zero", {{eluAgua, "0"}}, {"O coeficiente de ponderação da água", ultimo + "maior que zero."}, eluAgua},
+    {"elsPP_zero",
+     {{elsPP, "0"}},
+     {"O coeficiente de ponderação do peso próprio", servico + "maior que zero."},
+     elsPP},
+    {"psiFis_zero",
+     {{psiFis, "0"}},
+     {"O coeficiente de ponderação da fissura", servico + "maior que zero."},
+     psiFis},
+    {"psiFad_zero",
+     {{psiFad, "0"}},
+     {"O coeficiente de ponderação da fadiga", servico + "maior que zero."},
+     psiFad},
+    {"eluPP_zero",
+     {{eluPP, "0"}},
+     {"O coeficiente de ponderação do peso próprio", ultimo + "maior que zero."},
+     eluPP},
+    {"eluSolo_zero",
+     {{eluSolo, "0"}},
+     {"O coeficiente de ponderação do aterro", ultimo + "maior que zero."},
+     eluSolo},
+    {"eluCM_zero",
+     {{eluCM, "0"}},
+     {"O coeficiente de ponderação da carga móvel", ultimo + "maior que zero."},
+     eluCM},
+    {"eluAgua_zero",
+     {{eluAgua, "0"}},
+     {"O coeficiente de ponderação da água", ultimo + "maior que zero."},
+     eluAgua},
     // The upper ends of the ranges the calculation accepts.
-    {"pesoConcreto_maximo", {{pc, "100,01"}}, {"O peso específico do concreto", "deverá ser menor ou igual a 100,00 kN/m³."}, pc},
-    {"Ec_maximo", {{Ec, "100000,01"}}, {"O módulo de deformação do concreto", "deverá ser menor ou igual a 100000,00 MPa."}, Ec},
-    {"kr_maximo", {{kr, "10000,01"}}, {"O módulo de reação", "deverá ser menor ou igual a 10000,00 MPa/m."}, kr},
-    {"elsPP_maximo", {{elsPP, "10,01"}}, {"O coeficiente de ponderação do peso próprio", servico + "menor ou igual a 10,00."}, elsPP},
-    {"psiFis_maximo", {{psiFis, "10,01"}}, {"O coeficiente de ponderação da fissura", servico + "menor ou igual a 10,00."}, psiFis},
-    {"psiFad_maximo", {{psiFad, "10,01"}}, {"O coeficiente de ponderação da fadiga", servico + "menor ou igual a 10,00."}, psiFad},
-    {"eluPP_maximo", {{eluPP, "10,01"}}, {"O coeficiente de ponderação do peso próprio", ultimo + "menor ou igual a 10,00."}, eluPP},
-    {"eluSolo_maximo", {{eluSolo, "10,01"}}, {"O coeficiente de ponderação do aterro", ultimo + "menor ou igual a 10,00."}, eluSolo},
-    {"eluCM_maximo", {{eluCM, "10,01"}}, {"O coeficiente de ponderação da carga móvel", ultimo + "menor ou igual a 10,00."}, eluCM},
-    {"eluAgua_maximo", {{eluAgua, "10,01"}}, {"O coeficiente de ponderação da água", ultimo + "menor ou igual a 10,00."}, eluAgua},
+    {"pesoConcreto_maximo",
+     {{pc, "100,01"}},
+     {"O peso específico do concreto", "deverá ser menor ou igual a 100,00 kN/m³."},
+     pc},
+    {"Ec_maximo",
+     {{Ec, "100000,01"}},
+     {"O módulo de deformação do concreto", "deverá ser menor ou igual a 100000,00 MPa."},
+     Ec},
+    {"kr_maximo",
+     {{kr, "10000,01"}},
+     {"O módulo de reação", "deverá ser menor ou igual a 10000,00 MPa/m."},
+     kr},
+    {"elsPP_maximo",
+     {{elsPP, "10,01"}},
+     {"O coeficiente de ponderação do peso próprio", servico + "menor ou igual a 10,00."},
+     elsPP},
+    {"psiFis_maximo",
+     {{psiFis, "10,01"}},
+     {"O coeficiente de ponderação da fissura", servico + "menor ou igual a 10,00."},
+     psiFis},
+    {"psiFad_maximo",
+     {{psiFad, "10,01"}},
+     {"O coeficiente de ponderação da fadiga", servico + "menor ou igual a 10,00."},
+     psiFad},
+    {"eluPP_maximo",
+     {{eluPP, "10,01"}},
+     {"O coeficiente de ponderação do peso próprio", ultimo + "menor ou igual a 10,00."},
+     eluPP},
+    {"eluSolo_maximo",
+     {{eluSolo, "10,01"}},
+     {"O coeficiente de ponderação do aterro", ultimo + "menor ou igual a 10,00."},
+     eluSolo},
+    {"eluCM_maximo",
+     {{eluCM, "10,01"}},
+     {"O coeficiente de ponderação da carga móvel", ultimo + "menor ou igual a 10,00."},
+     eluCM},
+    {"eluAgua_maximo",
+     {{eluAgua, "10,01"}},
+     {"O coeficiente de ponderação da água", ultimo + "menor ou igual a 10,00."},
+     eluAgua},
 };
 
 class VerificacoesCriterio : public ::testing::TestWithParam<std::size_t> {};
@@ -137,8 +223,9 @@ TEST(FormCriterio, EcAutomatico) {
   const TCamposCriterio antes = f.campos;
   const auto aviso = f.alternarEcAutomatico(true);
   ASSERT_TRUE(aviso);
-  EXPECT_EQ(*aviso, (TAviso{{"Entre com um valor para a resistência", "característica do concreto."},
-                            fck}));
+  EXPECT_EQ(
+      *aviso,
+      (TAviso{{"Entre com um valor para a resistência", "característica do concreto."}, fck}));
   EXPECT_EQ(f.campos, antes);
 }
 
@@ -168,8 +255,7 @@ TEST(FormCriterio, ClassesDeApoioEKr) {
   EXPECT_TRUE(aparenciaCriterio(f.campos).krHabilitado);
   const auto r = f.confirmar();
   ASSERT_TRUE(std::holds_alternative<TAviso>(r));
-  EXPECT_EQ(std::get<TAviso>(r),
-            (TAviso{{"Entre com um valor para o", "modulo de reação."}, kr}));
+  EXPECT_EQ(std::get<TAviso>(r), (TAviso{{"Entre com um valor para o", "modulo de reação."}, kr}));
   caixa(f, TCaixaCriterio::kr) = "40";
   const TCriterioAceito a = aceitar(f);
   EXPECT_EQ(a.criterio.apoio, 4);

@@ -14,18 +14,32 @@ namespace galeria {
 namespace {
 
 TDadosFabricante fabricanteCompleto() {
-  TDadosFabricante d{"Pré-Moldados Ltda", "12.345.678/0001-90", "Rua A", "10", "Centro",
-                     "Campinas", "SP", "13000-000", "19 3333-4444", "19 99999-0000",
-                     "contato@exemplo.com.br", "BM" + std::string(60, '\0')};
+  TDadosFabricante d{"Pré-Moldados Ltda",
+                     "12.345.678/0001-90",
+                     "Rua A",
+                     "10",
+                     "Centro",
+                     "Campinas",
+                     "SP",
+                     "13000-000",
+                     "19 3333-4444",
+                     "19 99999-0000",
+                     "contato@exemplo.com.br",
+                     "BM" + std::string(60, '\0')};
   return d;
 }
 
 const char* mensagensFabricante[] = {
-    "Preencha o campo \"Nome do Fabricante\".", "Preencha o campo \"CPF ou CNPJ\".",
-    "Preencha o campo \"Endereço\".",           "Preencha o campo \"Número\".",
-    "Preencha o campo \"Bairro\".",             "Preencha o campo \"Cidade\".",
-    "Preencha o campo \"Estado\".",             "Escolha o \"CEP\".",
-    "Preencha o campo \"Telefone\".",           "Preencha o campo \"Celular\".",
+    "Preencha o campo \"Nome do Fabricante\".",
+    "Preencha o campo \"CPF ou CNPJ\".",
+    "Preencha o campo \"Endereço\".",
+    "Preencha o campo \"Número\".",
+    "Preencha o campo \"Bairro\".",
+    "Preencha o campo \"Cidade\".",
+    "Preencha o campo \"Estado\".",
+    "Escolha o \"CEP\".",
+    "Preencha o campo \"Telefone\".",
+    "Preencha o campo \"Celular\".",
     "Preencha o campo \"E-mail\".",
 };
 
@@ -50,9 +64,9 @@ TEST_P(VerificacoesFabricante, PrimeiroCampoVazio) {
   const auto esperados = textosFabricante(copia);
   for (int i = 0; i < nCaixasFabricante; ++i) {
     const std::string& t = *textos[static_cast<std::size_t>(i)];
-    if (i < k) EXPECT_EQ(t, *esperados[static_cast<std::size_t>(i)]);
-    if (i == k) EXPECT_EQ(t, "");
-    if (i > k) EXPECT_EQ(t, "   ") << "not yet trimmed";
+    const std::string esperado =
+        i < k ? *esperados[static_cast<std::size_t>(i)] : (i == k ? "" : "   ");
+    EXPECT_EQ(t, esperado) << i << (i > k ? ": not yet trimmed" : "");
   }
 }
 
@@ -66,8 +80,7 @@ TEST(FormFabricante, SoOEmailVazioDepoisDeAparaOsOutros) {
   f.campos.email = "";
   const auto r = f.confirmar();
   ASSERT_TRUE(std::holds_alternative<TAviso>(r));
-  EXPECT_EQ(std::get<TAviso>(r).linhas,
-            std::vector<std::string>{"Preencha o campo \"E-mail\"."});
+  EXPECT_EQ(std::get<TAviso>(r).linhas, std::vector<std::string>{"Preencha o campo \"E-mail\"."});
   EXPECT_EQ(f.campos.nome, "Pré-Moldados Ltda  ") << "only leading blanks go";
   f.campos.email = " a@b";
   const auto a = f.confirmar();
@@ -116,9 +129,9 @@ TEST(FormObraCliente, TextosFicamComQualquerBotao) {
 TEST(FormCatalogoTelas, GradeCabecalhosEAviso) {
   const TGradeTelas g = gradeTelas(construirCatalogoTelas());
   ASSERT_EQ(g.linhas.size(), 11u);
-  EXPECT_EQ(g.linhas[0], (std::array<std::string, 7>{"       L113", "         10", "         30",
-                                                     "        3,8", "        3,8", "       1,13",
-                                                     "       0,38"}));
+  EXPECT_EQ(g.linhas[0],
+            (std::array<std::string, 7>{"       L113", "         10", "         30", "        3,8",
+                                        "        3,8", "       1,13", "       0,38"}));
   EXPECT_EQ(g.linhas[6][1], "         15");  // L335, the only 15 cm spacing
   EXPECT_EQ(g.linhas[10][0], "       L785");
   EXPECT_EQ(g.linhas[1][5], "       1,38");  // as listed, not recomputed

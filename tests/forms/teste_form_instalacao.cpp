@@ -34,19 +34,48 @@ const std::vector<TVerificacaoEsperada> verificacoes = {
     {"dica_vazia", {{dica, ""}}, {"Entre com um valor para a distância de içamento."}, dica},
     {"hs_vazia", {{hs, ""}}, {"Entre com um valor para a altura de terra."}, hs},
     {"hpav_vazia", {{hpav, ""}}, {"Entre com um valor para a espessura do pavimento."}, hpav},
-    {"fcj_999", {{fcj, "9,99"}}, {"A resistência do concreto na data de içamento ", "deverá ser maior ou igual a 10,00 MPa."}, fcj},
-    {"fcj_4001", {{fcj, "40,01"}}, {"A resistência do concreto na data de içamento ", "deverá ser menor ou igual a 40,00 MPa."}, fcj},
+    {"fcj_999",
+     {{fcj, "9,99"}},
+     {"A resistência do concreto na data de içamento ", "deverá ser maior ou igual a 10,00 MPa."},
+     fcj},
+    {"fcj_4001",
+     {{fcj, "40,01"}},
+     {"A resistência do concreto na data de içamento ", "deverá ser menor ou igual a 40,00 MPa."},
+     fcj},
     {"coef_zero", {{coef, "0"}}, {"O coeficiente de impacto deverá ser maior que zero."}, coef},
     {"dica_zero", {{dica, "0,00"}}, {"A distância de içamento deverá ser maior que zero."}, dica},
-    {"hs_029_sem_pavimento", {{hs, "0,29"}, {hpav, "0"}}, {"Se a espessura do pavimento for igual a zero,", "a altura de terra não poderá ser menor que 0,30 m."}, hs},
-    {"hpav_021_sem_terra", {{hs, "0"}, {hpav, "0,21"}}, {"Se a altura de terra for igual a zero,", "a espessura do pavimento não poderá ser menor que 0,22 m."}, hpav},
+    {"hs_029_sem_pavimento",
+     {{hs, "0,29"}, {hpav, "0"}},
+     {"Se a espessura do pavimento for igual a zero,",
+      "a altura de terra não poderá ser menor que 0,30 m."},
+     hs},
+    {"hpav_021_sem_terra",
+     {{hs, "0"}, {hpav, "0,21"}},
+     {"Se a altura de terra for igual a zero,",
+      "a espessura do pavimento não poderá ser menor que 0,22 m."},
+     hpav},
     // The upper ends of the ranges the calculation accepts.
-    {"hs_maxima", {{hs, "100,01"}}, {"A altura de terra deverá ser menor ou igual a 100,00 m."}, hs},
-    {"hpav_maxima", {{hpav, "10,01"}}, {"A espessura do pavimento deverá ser menor ou igual a 10,00 m."}, hpav},
-    {"coef_maximo", {{coef, "10,01"}}, {"O coeficiente de impacto deverá ser menor ou igual a 10,00."}, coef},
-    {"dica_maxima", {{dica, "1000,01"}}, {"A distância de içamento deverá ser menor ou igual a 1000,00 cm."}, dica},
+    {"hs_maxima",
+     {{hs, "100,01"}},
+     {"A altura de terra deverá ser menor ou igual a 100,00 m."},
+     hs},
+    {"hpav_maxima",
+     {{hpav, "10,01"}},
+     {"A espessura do pavimento deverá ser menor ou igual a 10,00 m."},
+     hpav},
+    {"coef_maximo",
+     {{coef, "10,01"}},
+     {"O coeficiente de impacto deverá ser menor ou igual a 10,00."},
+     coef},
+    {"dica_maxima",
+     {{dica, "1000,01"}},
+     {"A distância de içamento deverá ser menor ou igual a 1000,00 cm."},
+     dica},
     // Then, below the arching question, the lifting-distance limit.
-    {"dica_alem_do_meio_vao", {{dica, "106,01"}}, {"A distancia de içamento deve ser menor ou igual a 106,00 cm."}, dica},
+    {"dica_alem_do_meio_vao",
+     {{dica, "106,01"}},
+     {"A distancia de içamento deve ser menor ou igual a 106,00 cm."},
+     dica},
 };
 
 class VerificacoesInstalacao : public ::testing::TestWithParam<std::size_t> {};
@@ -60,8 +89,9 @@ TEST_P(VerificacoesInstalacao, PrimeiraFalhaComSeuFoco) {
   const auto r = f.confirmar(estado);
   ASSERT_TRUE(std::holds_alternative<TAviso>(r));
   EXPECT_EQ(std::get<TAviso>(r), avisoEsperado(v));
-  if (v.nome != "dica_alem_do_meio_vao")  // only the lifting limit comes after the rewrite
+  if (v.nome != "dica_alem_do_meio_vao") {  // only the lifting limit comes after the rewrite
     EXPECT_EQ(f.campos, digitado) << "a refused confirmation leaves the boxes as typed";
+  }
 
   TFormInstalacao so = TFormInstalacao::abrir(projeto220(), catalogoSolosPadrao(), estado);
   so.campos.caixas = comFalhaSo(so.campos.caixas, v);
@@ -192,11 +222,10 @@ TEST(FormInstalacao, BotaoTSoComAterroAcimaDaLarguraEDeUmMetro) {
   a.caixa(TCaixaInstalacao::hs) = "2,50";
   const auto aviso = a.f.botaoTipo();
   ASSERT_TRUE(aviso);
-  EXPECT_EQ(aviso->linhas,
-            (std::vector<std::string>{
-                "Para altura de terra menor ou igual que a largura da galeria ",
-                "ou para altura de terra menor ou igual que 1,00 m não se",
-                "considera o efeito de arqueamento do solo."}));
+  EXPECT_EQ(aviso->linhas, (std::vector<std::string>{
+                               "Para altura de terra menor ou igual que a largura da galeria ",
+                               "ou para altura de terra menor ou igual que 1,00 m não se",
+                               "considera o efeito de arqueamento do solo."}));
   a.caixa(TCaixaInstalacao::hs) = "2,51";
   EXPECT_FALSE(a.f.botaoTipo());
 
@@ -223,11 +252,10 @@ TEST(FormInstalacao, PerguntaDeArqueamentoENao) {
   auto r = a.confirmar();
   ASSERT_TRUE(std::holds_alternative<TPergunta>(r));
   const TPergunta& p = std::get<TPergunta>(r);
-  EXPECT_EQ(p.linhas,
-            (std::vector<std::string>{
-                "Quando a altura de terra (2,51 m) for maior do que a largura da",
-                "galeria (2,50 m) e a altura de terra for maior que 1,00 m, deve-se",
-                "considerar o efeito de arqueamento do solo. Deseja considera-lo?"}));
+  EXPECT_EQ(p.linhas, (std::vector<std::string>{
+                          "Quando a altura de terra (2,51 m) for maior do que a largura da",
+                          "galeria (2,50 m) e a altura de terra for maior que 1,00 m, deve-se",
+                          "considerar o efeito de arqueamento do solo. Deseja considera-lo?"}));
   EXPECT_EQ(p.botoes, (std::vector<TResposta>{TResposta::Sim, TResposta::Nao}));
   EXPECT_EQ(a.caixa(TCaixaInstalacao::hs), "2,51");
 

@@ -24,7 +24,10 @@ TSobrecarga doTipo(int tipo) {
 const std::vector<TVerificacaoEsperada> verificacoesDistribuida = {
     {"q_vazia", {{1, ""}}, {"Entre com um valor para a Carga Linearmente Distribuida."}, 1},
     {"q_zero", {{1, "0"}}, {"A Carga Linearmente Distribuida deverá ser maior que zero"}, 1},
-    {"q_maxima", {{1, "1000,01"}}, {"A Carga Linearmente Distribuida deverá ser menor ou igual a 1000,00 kN/m²"}, 1},
+    {"q_maxima",
+     {{1, "1000,01"}},
+     {"A Carga Linearmente Distribuida deverá ser menor ou igual a 1000,00 kN/m²"},
+     1},
 };
 
 const std::vector<TVerificacaoEsperada> verificacoesParcial = {
@@ -34,7 +37,10 @@ const std::vector<TVerificacaoEsperada> verificacoesParcial = {
     {"a_zero", {{2, "0"}}, {"A distância \"a\" deverá ser maior que zero"}, 2},
     {"b_vazia", {{3, ""}}, {"Entre com um valor para a distância \"b\"."}, 3},
     {"b_zero", {{3, "0"}}, {"A distância \"b\" deverá ser maior que zero"}, 3},
-    {"Q_maxima", {{1, "10000,01"}}, {"A Força Parcialmente Distribuida deverá ser menor ou igual a 10000,00 kN"}, 1},
+    {"Q_maxima",
+     {{1, "10000,01"}},
+     {"A Força Parcialmente Distribuida deverá ser menor ou igual a 10000,00 kN"},
+     1},
     {"a_maxima", {{2, "100,01"}}, {"A distância \"a\" deverá ser menor ou igual a 100,00 m"}, 2},
     {"b_maxima", {{3, "100,01"}}, {"A distância \"b\" deverá ser menor ou igual a 100,00 m"}, 3},
 };
@@ -237,10 +243,16 @@ const CasoMudanca casosMudanca[] = {
     {"classe_sem_rodoviario", 2, [](TFormSobrecarga& f) { f.escolherClasse(45); }, false},
     {"distribuida_mesmo_q", 2, [](TFormSobrecarga& f) { caixa1(f, "5"); }, false},
     {"distribuida_outro_q", 2, [](TFormSobrecarga& f) { caixa1(f, "5,01"); }, true},
-    {"parcial_mesmos", 3, [](TFormSobrecarga& f) { f.campos.caixas = {"5", "0,5", "0,500"}; }, false},
+    {"parcial_mesmos", 3,
+     [](TFormSobrecarga& f) {
+       f.campos.caixas = {"5", "0,5", "0,500"};
+     },
+     false},
     {"parcial_outro_Q", 3, [](TFormSobrecarga& f) { caixa1(f, "4,99"); }, true},
-    {"parcial_outro_a", 3, [](TFormSobrecarga& f) { f.campos.caixa(TCaixaSobrecarga::a) = "0,51"; }, true},
-    {"parcial_outro_b", 3, [](TFormSobrecarga& f) { f.campos.caixa(TCaixaSobrecarga::b) = "0,49"; }, true},
+    {"parcial_outro_a", 3, [](TFormSobrecarga& f) { f.campos.caixa(TCaixaSobrecarga::a) = "0,51"; },
+     true},
+    {"parcial_outro_b", 3, [](TFormSobrecarga& f) { f.campos.caixa(TCaixaSobrecarga::b) = "0,49"; },
+     true},
     {"troca_de_tipo", 2, [](TFormSobrecarga& f) { f.escolherTipo(3); }, true},
     {"nula_escolhida_agora", 1, [](TFormSobrecarga& f) { f.escolherTipo(4); }, true},
     {"nula_ja_escolhida", 4, [](TFormSobrecarga&) {}, false},

@@ -13,7 +13,9 @@ namespace galeria {
 namespace {
 
 TCatalogoSolos tresSolos() {
-  return {{{"Solo Padrão", "18,00", "30,00"}, {"Areia", "17,00", "28,00"}, {"Argila", "19,00", "25,00"}}};
+  return {{{"Solo Padrão", "18,00", "30,00"},
+           {"Areia", "17,00", "28,00"},
+           {"Argila", "19,00", "25,00"}}};
 }
 
 struct CasoSolo {
@@ -45,8 +47,14 @@ const CasoSolo casosSolo[] = {
     {"angulo_vazio", {"Saibro", "18", ""}, {"Entre com o Ângulo de Atrito."}, 3},
     {"angulo_sem_numero", {"Saibro", "18", "-30"}, {"Entre com o Ângulo de Atrito."}, 3},
     // Added: past 90° the tangent turns negative.
-    {"angulo_90", {"Saibro", "18", "90"}, {"O Ângulo de Atrito deverá ser menor que 90,00 graus."}, 3},
-    {"angulo_89996", {"Saibro", "18", "89,996"}, {"O Ângulo de Atrito deverá ser menor que 90,00 graus."}, 3},
+    {"angulo_90",
+     {"Saibro", "18", "90"},
+     {"O Ângulo de Atrito deverá ser menor que 90,00 graus."},
+     3},
+    {"angulo_89996",
+     {"Saibro", "18", "89,996"},
+     {"O Ângulo de Atrito deverá ser menor que 90,00 graus."},
+     3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solo, VerificacoesSolo, ::testing::ValuesIn(casosSolo),

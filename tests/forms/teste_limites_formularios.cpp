@@ -14,20 +14,25 @@
 #include "forms/form_sobrecarga.h"
 #include "forms/form_tipo.h"
 #include "project/campos.h"
+#include "project/numeros.h"
 
 namespace galeria {
 namespace {
 
-const std::vector<std::string> sondas = {
-    "0",       "0,001",    "0,004",    "0,005",    "0,01",     "0,3",      "0,5",
-    "1",       "1,004",    "1,005",    "4,99",     "4,995",    "5",        "9,99",
-    "10",      "10,004",   "10,005",   "10,01",    "14,99",    "15",       "20",
-    "20,004",  "20,005",   "20,01",    "30",       "40",       "40,004",   "40,005",
-    "50",      "50,004",   "50,005",   "89,99",    "99,99",    "100",      "100,004",
-    "100,005", "100,01",   "106",      "200",      "200,005",  "999,99",   "1000",
-    "1000,004", "1000,005", "1000,01", "10000",    "10000,005", "10000,01", "99999,99",
-    "100000",  "100000,005", "100000,01", "12345678901234567890", std::string(400, '9'),
-};
+// Numbers each side of every limit the dialogs and the table know, typed
+// with two and three decimals (the third rounds away or up), and numbers far
+// beyond any limit.
+std::vector<std::string> criarSondas() {
+  std::vector<std::string> v = {
+      "0", "0,001", "0,004", "0,005", "12345678901234567890", std::string(400, '9')};
+  for (double limite : {0.3, 0.5, 1.0, 5.0, 10.0, 15.0, 20.0, 40.0, 50.0, 90.0, 100.0, 106.0, 200.0,
+                        1000.0, 10000.0, 100000.0})
+    for (double d : {-0.01, -0.005, 0.0, 0.004, 0.005, 0.01})
+      v.push_back(formatarDecimais(limite + d, 3));
+  return v;
+}
+
+const std::vector<std::string> sondas = criarSondas();
 
 // Types every probe into each box in turn; `confirmar` returns the record
 // that an acceptance gives (none when refused).
@@ -125,16 +130,16 @@ TEST(LimitesDosFormularios, Sobrecarga) {
 }
 
 TEST(LimitesDosFormularios, Armadura) {
-  const int aceitos = sondar<TFormArmadura>(
-      [] { return TFormArmadura::abrir(TArmadura{}); }, nCaixasArmadura,
-      [](TFormArmadura& f) -> std::optional<TProjeto> {
-        const auto r = f.confirmar();
-        const auto* a = std::get_if<TArmaduraAceita>(&r);
-        if (!a) return std::nullopt;
-        TProjeto p;
-        p.Armadura = a->armadura;
-        return p;
-      });
+  const int aceitos =
+      sondar<TFormArmadura>([] { return TFormArmadura::abrir(TArmadura{}); }, nCaixasArmadura,
+                            [](TFormArmadura& f) -> std::optional<TProjeto> {
+                              const auto r = f.confirmar();
+                              const auto* a = std::get_if<TArmaduraAceita>(&r);
+                              if (!a) return std::nullopt;
+                              TProjeto p;
+                              p.Armadura = a->armadura;
+                              return p;
+                            });
   EXPECT_GT(aceitos, 200);
 }
 
@@ -147,18 +152,18 @@ TEST(LimitesDosFormularios, Criterio) {
     p.Criterio = k;
     return p;
   };
-  const int aceitos = sondar<TFormCriterio>(
-      [&] { return TFormCriterio::abrir(usuario); }, nCaixasCriterio,
-      [&](TFormCriterio& f) -> std::optional<TProjeto> {
-        // The steel unit weight is taken on cancel as well.
-        TFormCriterio cancelado = f;
-        EXPECT_EQ(verificarLimites(paraProjeto(cancelado.cancelar())), "");
-        const auto r = f.confirmar();
-        const auto* a = std::get_if<TCriterioAceito>(&r);
-        if (!a) return std::nullopt;
-        return paraProjeto(a->criterio);
-      },
-      {static_cast<int>(TCaixaCriterio::elsSolo)});
+  const int aceitos =
+      sondar<TFormCriterio>([&] { return TFormCriterio::abrir(usuario); }, nCaixasCriterio,
+                            [&](TFormCriterio& f) -> std::optional<TProjeto> {
+                              // The steel unit weight is taken on cancel as well.
+                              TFormCriterio cancelado = f;
+                              EXPECT_EQ(verificarLimites(paraProjeto(cancelado.cancelar())), "");
+                              const auto r = f.confirmar();
+                              const auto* a = std::get_if<TCriterioAceito>(&r);
+                              if (!a) return std::nullopt;
+                              return paraProjeto(a->criterio);
+                            },
+                            {static_cast<int>(TCaixaCriterio::elsSolo)});
   EXPECT_GT(aceitos, 200);
 
   for (int cm : {-5, 0, 4, 5, 17, 30, 31, 1000}) {
@@ -172,15 +177,38 @@ TEST(LimitesDosFormularios, Criterio) {
 
 // The upper ends the dialogs add are read from the table: each names a field it has.
 TEST(LimitesDosFormularios, CamposNomeadosExistemComLimites) {
-  for (const char* nome :
-       {"Instalacao.hs", "Instalacao.hpav", "Instalacao.coefImpacto", "Instalacao.dica", "Tipo.bv",
-        "Tipo.rr", "Sobrecarga.q", "Sobrecarga.Q", "Sobrecarga.a", "Sobrecarga.b", "Armadura.w",
-        "Armadura.redRigidez", "Armadura.rfs", "Armadura.rfq", "Armadura.coefC", "Armadura.coefA",
-        "Armadura.cobrimento", "Armadura.espMin", "Armadura.espMax", "Armadura.varAbaixo",
-        "Armadura.varAcima", "Criterio.pesoConcreto", "Criterio.pesoAco", "Criterio.Ec",
-        "Criterio.kr", "Criterio.elsPesoProprio", "Criterio.psi1Fissuracao", "Criterio.psi1Fadiga",
-        "Criterio.eluPesoProprio", "Criterio.eluSolo", "Criterio.eluCargaMovel",
-        "Criterio.eluAgua"}) {
+  for (const char* nome : {"Instalacao.hs",
+                           "Instalacao.hpav",
+                           "Instalacao.coefImpacto",
+                           "Instalacao.dica",
+                           "Tipo.bv",
+                           "Tipo.rr",
+                           "Sobrecarga.q",
+                           "Sobrecarga.Q",
+                           "Sobrecarga.a",
+                           "Sobrecarga.b",
+                           "Armadura.w",
+                           "Armadura.redRigidez",
+                           "Armadura.rfs",
+                           "Armadura.rfq",
+                           "Armadura.coefC",
+                           "Armadura.coefA",
+                           "Armadura.cobrimento",
+                           "Armadura.espMin",
+                           "Armadura.espMax",
+                           "Armadura.varAbaixo",
+                           "Armadura.varAcima",
+                           "Criterio.pesoConcreto",
+                           "Criterio.pesoAco",
+                           "Criterio.Ec",
+                           "Criterio.kr",
+                           "Criterio.elsPesoProprio",
+                           "Criterio.psi1Fissuracao",
+                           "Criterio.psi1Fadiga",
+                           "Criterio.eluPesoProprio",
+                           "Criterio.eluSolo",
+                           "Criterio.eluCargaMovel",
+                           "Criterio.eluAgua"}) {
     const auto l = limitesDoCampo(nome);
     ASSERT_TRUE(l) << nome;
     EXPECT_TRUE(l->definidos) << nome;
