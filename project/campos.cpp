@@ -261,10 +261,12 @@ std::vector<TCampo> tabelaCampos(TProjeto& p) {
               positivoAte(20)),
       decimal("Armadura.varAbaixo", "Variação abaixo", S::armadura, &a.varAbaixo, entre(5, 100)),
       decimal("Armadura.varAcima", "Variação acima", S::armadura, &a.varAcima, positivoAte(10000)),
-      foraDoArquivo(decimal("Armadura.espMin", "Espaçamento mínimo", S::armadura, &a.espMin,
-                            positivoAte(100))),
-      foraDoArquivo(decimal("Armadura.espMax", "Espaçamento máximo", S::armadura, &a.espMax,
-                            positivoAte(100))),
+      // The spacing limits may be 0: the dialog asks only for a number, and the
+      // bar search then has no lower limit (or finds no bar).
+      foraDoArquivo(
+          decimal("Armadura.espMin", "Espaçamento mínimo", S::armadura, &a.espMin, entre(0, 100))),
+      foraDoArquivo(
+          decimal("Armadura.espMax", "Espaçamento máximo", S::armadura, &a.espMax, entre(0, 100))),
 
       decimal("Criterio.fck", "fck", S::criterio, &k.fck, entre(15, 50)),
       decimal("Criterio.pesoConcreto", "Peso específico do concreto", S::criterio, &k.pesoConcreto,
