@@ -139,34 +139,28 @@ TConfirmacao TDocumento::confirmarInstalacao(const TInstalacao& i, bool alterou)
   p.Instalacao = i;
   aplicarRegraDoArqueamento(p);
   TConfirmacao r;
-  if (alterou) {
-    redefinirResultados(p);
-    r.resultadosRetirados = true;
-  }
+  r.resultadosRetirados = retirarResultadosSe(alterou);
   return r;
+}
+
+bool TDocumento::retirarResultadosSe(bool alterou) {
+  if (alterou) redefinirResultados(sessao_.projeto);
+  return alterou;
 }
 
 void TDocumento::confirmarTipo(const TTipo& t) { sessao_.projeto.Tipo = t; }
 
 TConfirmacao TDocumento::confirmarSobrecarga(const TSobrecarga& s, bool alterou) {
-  TProjeto& p = sessao_.projeto;
-  p.Sobrecarga = s;
+  sessao_.projeto.Sobrecarga = s;
   TConfirmacao r;
-  if (alterou) {
-    redefinirResultados(p);
-    r.resultadosRetirados = true;
-  }
+  r.resultadosRetirados = retirarResultadosSe(alterou);
   return r;
 }
 
 TConfirmacao TDocumento::confirmarArmadura(const TArmadura& a, bool alterou) {
-  TProjeto& p = sessao_.projeto;
-  p.Armadura = a;
+  sessao_.projeto.Armadura = a;
   TConfirmacao r;
-  if (alterou) {
-    redefinirResultados(p);
-    r.resultadosRetirados = true;
-  }
+  r.resultadosRetirados = retirarResultadosSe(alterou);
   return r;
 }
 
@@ -179,10 +173,7 @@ TConfirmacao TDocumento::confirmarCriterio(const TCriterio& c, bool alterou) {
     refazerMalha();
     r.malhaRefeita = true;
   }
-  if (alterou) {
-    redefinirResultados(p);
-    r.resultadosRetirados = true;
-  }
+  r.resultadosRetirados = retirarResultadosSe(alterou);
   return r;
 }
 

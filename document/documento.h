@@ -119,6 +119,8 @@ class TDocumento {
   // The record just read, checked or saved becomes the reference of alterado().
   void marcarGravado();
   void calcularSemRefazerMalha(TProgresso& progresso);
+  // A confirmation the dialog's rules count as a change withdraws the results.
+  bool retirarResultadosSe(bool alterou);
 
   TConfiguracao configuracao_;
   TSessao sessao_;
