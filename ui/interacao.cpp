@@ -1,5 +1,6 @@
 #include "ui/interacao.h"
 
+#include <QColorDialog>
 #include <QStringList>
 #include <memory>
 
@@ -41,6 +42,14 @@ std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoAbrir(
 std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoSalvar(
     QWidget* pai, const std::filesystem::path& pasta) {
   return escolher(pai, pasta, true);
+}
+
+std::optional<TCor> TInteracaoTela::escolherCor(QWidget* pai, TCor atual) {
+  // Qt's own picker always shows the custom-colour part: it opens "full".
+  const QColor c =
+      QColorDialog::getColor(corQt(atual), pai, QString(), QColorDialog::DontUseNativeDialog);
+  if (!c.isValid()) return std::nullopt;
+  return corRGB(c.red(), c.green(), c.blue());
 }
 
 }  // namespace galeria::ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/aviso.h"
+#include "project/cores.h"
 
 class QWidget;
 
@@ -25,6 +26,8 @@ class TInteracao {
       QWidget* pai, const std::filesystem::path& pasta) = 0;
   virtual std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget* pai, const std::filesystem::path& pasta) = 0;
+  // The colour picker, opened on `atual`; nothing when cancelled.
+  virtual std::optional<TCor> escolherCor(QWidget* pai, TCor atual) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -36,6 +39,7 @@ class TInteracaoTela : public TInteracao {
       QWidget* pai, const std::filesystem::path& pasta) override;
   std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget* pai, const std::filesystem::path& pasta) override;
+  std::optional<TCor> escolherCor(QWidget* pai, TCor atual) override;
 };
 
 }  // namespace galeria::ui

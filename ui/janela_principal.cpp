@@ -11,6 +11,7 @@
 #include "forms/textos_janela.h"
 #include "ui/area_desenho.h"
 #include "ui/desenho_janela.h"
+#include "ui/dialogo_cores.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/icones.h"
 #include "ui/interacao.h"
@@ -44,6 +45,7 @@ TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfigu
 
   // Every window of the program exists from the start; only this one shows.
   geometria_ = new TDialogoGeometria(this, pastaPrograma_, interacao_);
+  cores_ = new TDialogoCores(this, interacao_);
   // The progress window has no owner among the widgets, so that it stays
   // enabled while the main window is disabled during a run.
   progresso_ = std::make_unique<TJanelaCalcular>();

@@ -22,6 +22,7 @@ class QToolButton;
 namespace galeria::ui {
 
 class TAreaDesenho;
+class TDialogoCores;
 class TDialogoGeometria;
 class TInteracao;
 class TJanelaCalcular;
@@ -58,6 +59,7 @@ class TJanelaPrincipal : public QMainWindow {
   TAreaDesenho* areaDesenho() const { return area_; }
   TJanelaCalcular* janelaCalcular() const { return progresso_.get(); }
   TDialogoGeometria* dialogoGeometria() const { return geometria_; }
+  TDialogoCores* dialogoCores() const { return cores_; }
   const std::filesystem::path& pastaPrograma() const { return pastaPrograma_; }
 
  protected:
@@ -82,6 +84,7 @@ class TJanelaPrincipal : public QMainWindow {
   void abrir();
   void salvar();
   void geometria();
+  void cores();
   void calcular();
   void grafico(TGrafico g);
   void calculadora();
@@ -105,6 +108,7 @@ class TJanelaPrincipal : public QMainWindow {
   QToolBar* barra_ = nullptr;
   TAreaDesenho* area_ = nullptr;
   TDialogoGeometria* geometria_ = nullptr;
+  TDialogoCores* cores_ = nullptr;
   std::unique_ptr<TJanelaCalcular> progresso_;
   std::vector<std::string> avisosAbertura_;  // told when the progress window closes
 };

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "forms/alteracoes.h"
+#include "ui/area_desenho.h"
 #include "ui/calculadora.h"
+#include "ui/dialogo_cores.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/interacao.h"
 #include "ui/janela_calcular.h"
@@ -70,6 +72,9 @@ void TJanelaPrincipal::executar(TComando c) {
       break;
     case TComando::Geometria:
       geometria();
+      break;
+    case TComando::Cores:
+      cores();
       break;
     case TComando::Calcular:
       calcular();
@@ -169,6 +174,18 @@ void TJanelaPrincipal::geometria() {
   estado_.aoConfirmarGeometria(aceita->alterou, c.malhaRefeita);
   aplicarEstado();
   if (c.malhaRefeita) tracarSecaoEMalha();
+}
+
+void TJanelaPrincipal::cores() {
+  const auto aceitas =
+      cores_->abrir(documento_.configuracao().cores, documento_.geometriaConfirmada());
+  if (!aceitas || !aceitas->alterou) return;
+  // Kept in the configuration, which is written to the colour file at exit.
+  documento_.configuracao().cores = aceitas->cores;
+  if (aceitas->aplicarFundo) area_->aplicarCores(aceitas->cores);
+  if (!aceitas->redesenhar) return;
+  tracarSecaoEMalha();
+  tracarGraficoAtivo();
 }
 
 void TJanelaPrincipal::calcular() {

@@ -38,6 +38,10 @@ class TInteracaoMuda : public TInteracao {
   std::optional<fs::path> escolherArquivoSalvar(QWidget*, const fs::path&) override {
     return std::nullopt;
   }
+  std::optional<TCor> escolherCor(QWidget*, TCor) override {
+    ++inesperadas;
+    return std::nullopt;
+  }
   int inesperadas = 0;
 };
 

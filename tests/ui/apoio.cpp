@@ -58,6 +58,17 @@ std::optional<fs::path> TInteracaoTeste::escolherArquivoSalvar(QWidget*, const f
   return r;
 }
 
+std::optional<TCor> TInteracaoTeste::escolherCor(QWidget*, TCor atual) {
+  coresAtuais.push_back(atual);
+  if (cores.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = cores.front();
+  cores.pop_front();
+  return r;
+}
+
 TJanelaTeste::TJanelaTeste() {
   janela = std::make_unique<TJanelaPrincipal>(
       instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);

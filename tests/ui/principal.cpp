@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
   using namespace galeria::ui::teste;
   const std::vector<std::unique_ptr<QObject>> testes = [] {
     std::vector<std::unique_ptr<QObject>> v;
-    for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteJanelaPrincipal,
-                       criarTesteAlteracoes, criarTestePrograma, criarTesteSuperficie})
+    for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
+                       criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
+                       criarTesteSuperficie})
       v.push_back(criar());
     return v;
   }();

@@ -261,7 +261,7 @@ class TesteJanelaPrincipal : public QObject {
         QStringLiteral("Nenhuma calculadora encontrada")));
     QVERIFY(iniciarCalculadora({QStringLiteral("nao-existe-calculadora-galeria")}).isEmpty());
 
-    j.acao(TComando::Cores)->trigger();
+    j.acao(TComando::Fabricante)->trigger();
     QCOMPARE(t.interacao.avisos.size(), size_t{1});
     QCOMPARE(t.interacao.avisos[0], std::vector<std::string>{"Ainda não disponível nesta versão."});
   }
