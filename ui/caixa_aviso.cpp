@@ -1,5 +1,7 @@
 #include "ui/caixa_aviso.h"
 
+#include "ui/teclas.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -85,15 +87,7 @@ QString TCaixaAviso::linha(int i) const {
 }
 
 void TCaixaAviso::keyPressEvent(QKeyEvent* evento) {
-  switch (evento->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      evento->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(evento);
-  }
+  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

@@ -1,5 +1,7 @@
 #include "ui/dialogo_geometria.h"
 
+#include "ui/teclas.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -232,16 +234,7 @@ void TDialogoGeometria::keyPressEvent(QKeyEvent* evento) {
     confirmar();
     return;
   }
-  // Neither Enter nor Esc closes the dialog.
-  switch (evento->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      evento->accept();
-      return;
-    default:
-      QDialog::keyPressEvent(evento);
-  }
+  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

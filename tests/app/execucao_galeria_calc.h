@@ -34,9 +34,11 @@ inline TExecucaoCalc executarCalc(const std::filesystem::path& pastaAtual,
   const TPastaTemporaria capturas;
   const std::filesystem::path out = capturas / "saida";
   const std::filesystem::path err = capturas / "erros";
+  // A run that hangs (a FIFO opened for reading once did) fails instead of
+  // stopping the tests.
   std::string comando = "cd ";
   comando.append(entreAspasShell(pastaAtual.string()))
-      .append(" && ")
+      .append(" && timeout 120 ")
       .append(entreAspasShell(GALERIA_CALC));
   for (const std::string& a : argumentos) comando.append(" ").append(entreAspasShell(a));
   comando.append(" > ").append(entreAspasShell(out.string()));

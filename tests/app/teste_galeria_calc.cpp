@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/execucao_galeria_calc.h"
 #include "design/exemplos.h"
 #include "project/configuracao.h"
 #include "project/disco.h"
@@ -25,42 +26,11 @@ namespace fs = std::filesystem;
 using teste::lerBytes;
 using teste::TPastaTemporaria;
 
-std::string entreAspas(const std::string& texto) {
-  std::string q = "'";
-  for (char c : texto) {
-    if (c == '\'')
-      q.append("'\\''");
-    else
-      q.push_back(c);
-  }
-  q.push_back('\'');
-  return q;
-}
-
-struct TExecucao {
-  int saida = -1;
-  std::string out, err;
-};
+using TExecucao = teste::TExecucaoCalc;
 
 // Runs galeria-calc with `argumentos` in the folder `pastaAtual`.
 TExecucao executar(const fs::path& pastaAtual, const std::vector<std::string>& argumentos) {
-  const TPastaTemporaria capturas;
-  const fs::path out = capturas / "saida";
-  const fs::path err = capturas / "erros";
-  // A run that hangs (a FIFO opened for reading once did) fails instead of
-  // stopping the tests.
-  std::string comando = "cd ";
-  comando.append(entreAspas(pastaAtual.string())).append(" && timeout 120 ");
-  comando.append(entreAspas(GALERIA_CALC));
-  for (const std::string& a : argumentos) comando.append(" ").append(entreAspas(a));
-  comando.append(" > ").append(entreAspas(out.string()));
-  comando.append(" 2> ").append(entreAspas(err.string()));
-  const int estado = std::system(comando.c_str());
-  TExecucao r;
-  r.saida = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  r.out = lerBytes(out);
-  r.err = lerBytes(err);
-  return r;
+  return teste::executarCalc(pastaAtual, argumentos);
 }
 
 // Every file under a folder with its bytes.

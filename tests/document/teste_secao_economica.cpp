@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comum/documentos_teste.h"
 #include "design/exemplos.h"
 #include "document/secao_economica.h"
 #include "project/configuracao.h"
@@ -17,31 +18,14 @@
 namespace galeria {
 namespace {
 
-// The prices of a fresh installation, as the cost dialog accepts them.
-const TValoresPrecos precosPadrao{5.0, 4.0, 170.0, 1.0};
+using teste::exemploAberto;
+using teste::precosPadrao;
 
 using teste::TPastaTemporaria;
 using TDefinicoes = std::vector<std::pair<std::string, std::string>>;
 
 TDocumento calculado(const TDefinicoes& definicoes) {
-  TDocumento doc;
-  doc.definirPrecos(precosPadrao);
-  EXPECT_EQ(doc.definirCampos(definicoes), "");
-  doc.confirmarGeometria(doc.projeto().Geometria, true);
-  TRegistroMemoria registro;
-  doc.calcular(registro);
-  return doc;
-}
-
-TDocumento exemploAberto(const std::string& nome) {
-  TPastaTemporaria pasta;
-  EXPECT_TRUE(instalarPadrao(pasta.caminho()).empty());
-  EXPECT_TRUE(gravarExemplos(pasta.caminho(), catalogoSolosPadrao()).empty());
-  TDocumento doc(lerConfiguracao(pasta.caminho()).configuracao);
-  doc.definirPrecos(precosPadrao);
-  TRegistroMemoria registro;
-  EXPECT_TRUE(doc.abrir(pasta / "Arquivos" / nome, registro).aberto);
-  return doc;
+  return teste::documentoCalculado(definicoes);
 }
 
 // Every combination of the candidates, in slot order.

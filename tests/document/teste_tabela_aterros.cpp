@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comum/documentos_teste.h"
 #include "design/exemplos.h"
 #include "document/resumo_calculo.h"
 #include "document/tabela_aterros.h"
@@ -19,31 +20,11 @@
 namespace galeria {
 namespace {
 
-// The prices of a fresh installation, as the cost dialog accepts them.
-const TValoresPrecos precosPadrao{5.0, 4.0, 170.0, 1.0};
+using teste::exemploAberto;
 
 using teste::TPastaTemporaria;
 
-TDocumento tipicoCalculado() {
-  TDocumento doc;
-  doc.definirPrecos(precosPadrao);
-  doc.confirmarGeometria(doc.projeto().Geometria, true);
-  TRegistroMemoria registro;
-  doc.calcular(registro);
-  return doc;
-}
-
-// An example project of a fresh installation, opened as "Abrir" does.
-TDocumento exemploAberto(const std::string& nome) {
-  TPastaTemporaria pasta;
-  EXPECT_TRUE(instalarPadrao(pasta.caminho()).empty());
-  EXPECT_TRUE(gravarExemplos(pasta.caminho(), catalogoSolosPadrao()).empty());
-  TDocumento doc(lerConfiguracao(pasta.caminho()).configuracao);
-  doc.definirPrecos(precosPadrao);
-  TRegistroMemoria registro;
-  EXPECT_TRUE(doc.abrir(pasta / "Arquivos" / nome, registro).aberto);
-  return doc;
-}
+TDocumento tipicoCalculado() { return teste::documentoCalculado(); }
 
 // A plain "Calcular" of the document as it stands, summed up as a row is.
 TResumoCalculo calculoSimples(const TDocumento& doc) {

@@ -8,23 +8,23 @@
 #include <utility>
 #include <vector>
 
+#include "comum/documentos_teste.h"
 #include "document/documento.h"
 
 namespace galeria::teste {
 
-inline TDocumento documentoCalculado(
+// A calculation the tests need to have succeeded.
+inline TDocumento documentoCalculadoValido(
     const std::vector<std::pair<std::string, std::string>>& definicoes = {}) {
-  TDocumento d;
-  EXPECT_EQ(d.definirCampos(definicoes), "");
-  d.confirmarGeometria(d.projeto().Geometria, true);
-  TRegistroMemoria registro;
-  d.calcular(registro);
+  TDocumento d = documentoCalculado(definicoes);
   EXPECT_TRUE(d.resultadosValidos()) << d.sessao().banner;
   return d;
 }
 
 // 3,00 m of fill: the top haunch needs stirrups, and the bottom slab's inner
 // face has options on both sides of the crack limit.
-inline TDocumento documentoAterroAlto() { return documentoCalculado({{"Instalacao.hs", "3,00"}}); }
+inline TDocumento documentoAterroAlto() {
+  return documentoCalculadoValido({{"Instalacao.hs", "3,00"}});
+}
 
 }  // namespace galeria::teste

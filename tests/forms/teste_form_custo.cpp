@@ -14,7 +14,7 @@
 namespace galeria {
 namespace {
 
-using teste::documentoCalculado;
+using teste::documentoCalculadoValido;
 
 void esperarMesmosTextos(const TResultadoCusto& a, const TResultadoCusto& b) {
   EXPECT_EQ(a.consumoConcreto, b.consumoConcreto);
@@ -24,7 +24,7 @@ void esperarMesmosTextos(const TResultadoCusto& a, const TResultadoCusto& b) {
 }
 
 TEST(Custo, AbrirCalculaComOsPrecosDaConfiguracao) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   const TFormCusto f = TFormCusto::abrir(d);
   EXPECT_EQ(f.caixas(), (TPrecosCusto{"5,00", "4,00", "170,00", "1,00"}));
   EXPECT_EQ(f.titulo(), "Comprimento da Galeria = 1,00 m");
@@ -54,7 +54,7 @@ TEST(Custo, AbrirCalculaComOsPrecosDaConfiguracao) {
 
 // The quantities are those of the reinforcement chosen in the results dialog.
 TEST(Custo, QuantidadesDaEscolhaDoResultado) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   const double antes = TFormCusto::abrir(d).resultado().pesoBarras;
   TProgressoSilencioso mudo;
   TFormResultados resultados = TFormResultados::abrir(d, mudo);
@@ -82,7 +82,7 @@ class AvisosCusto : public ::testing::TestWithParam<CasoAviso> {};
 // box, the boxes stay as typed, the results and the configuration unchanged.
 TEST_P(AvisosCusto, PrimeiraFalhaComSeuFoco) {
   const CasoAviso& c = GetParam();
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TFormCusto f = TFormCusto::abrir(d);
   const TResultadoCusto antes = f.resultado();
   f.caixas() = c.caixas;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- accepted boxes ----
 
 TEST(Custo, CalcularReescreveAsCaixasEMultiplicaPelasPecas) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TFormCusto f = TFormCusto::abrir(d);
   const TResultadoCusto uma = f.resultado();
   f.caixas() = {"5", "4.0", "170", "2,5"};
@@ -148,7 +148,7 @@ TEST(Custo, CalcularReescreveAsCaixasEMultiplicaPelasPecas) {
 // "Voltar" keeps the prices in the configuration (written to Fabricante.ini
 // at exit) and leaves the results as the last "Calcular" left them.
 TEST(Custo, VoltarGuardaOsPrecosSemRecalcular) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TFormCusto f = TFormCusto::abrir(d);
   const TResultadoCusto antes = f.resultado();
   f.caixas() = {"6.5", "4", "180", "3"};
@@ -164,7 +164,7 @@ TEST(Custo, VoltarGuardaOsPrecosSemRecalcular) {
 }
 
 TEST(Custo, CancelaDevolveAsCaixasEMantemOUltimoCalculo) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TFormCusto f = TFormCusto::abrir(d);
   const TPrecosCusto abertura = f.caixas();
   f.caixas().precoConcreto = "200";
@@ -180,7 +180,7 @@ TEST(Custo, CancelaDevolveAsCaixasEMantemOUltimoCalculo) {
 // A price line that no box accepts: opening shows the warning at once, with
 // the focus in that box, and no results.
 TEST(Custo, AbrirComPrecoVazioAvisa) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   d.configuracao().precos.quantidadePecas = "";
   const TFormCusto f = TFormCusto::abrir(d);
   EXPECT_EQ(f.avisoAbertura(), (TAviso{{"Entre com um valor para a quantidades de peças."}, 4}));
@@ -190,7 +190,7 @@ TEST(Custo, AbrirComPrecoVazioAvisa) {
 }
 
 TEST(Custo, TituloComOComprimentoDaPeca) {
-  TDocumento d = documentoCalculado({{"Geometria.comprimento", "2"}});
+  TDocumento d = documentoCalculadoValido({{"Geometria.comprimento", "2"}});
   const TFormCusto f = TFormCusto::abrir(d);
   EXPECT_EQ(f.titulo(), "Comprimento da Galeria = 2,00 m");
   EXPECT_NEAR(f.resultado().volumeConcreto, 2.0 * 1.755, 1e-12);

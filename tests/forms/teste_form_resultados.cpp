@@ -19,7 +19,7 @@ namespace galeria {
 namespace {
 
 using teste::documentoAterroAlto;
-using teste::documentoCalculado;
+using teste::documentoCalculadoValido;
 using B = TComboBarras;
 
 const std::string hifens(textoSemBarras);
@@ -80,7 +80,7 @@ class ListasCorridaTipica : public ::testing::TestWithParam<CasoLista> {
  protected:
   // One calculation for the whole table.
   static void SetUpTestSuite() {
-    documento_ = std::make_unique<TDocumento>(documentoCalculado());
+    documento_ = std::make_unique<TDocumento>(documentoCalculadoValido());
     TProgressoSilencioso mudo;
     form_ = std::make_unique<TFormResultados>(TFormResultados::abrir(*documento_, mudo));
   }
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"4 d16,0 - (1,16% acima)", true}}}));
 
 TEST(Resultados, TelasFadigaECortanteDaCorridaTipica) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TProgressoSilencioso mudo;
   const TFormResultados f = TFormResultados::abrir(d, mudo);
   EXPECT_EQ(f.opcoesTela(), construirCatalogoTelas().designacoes());
@@ -157,7 +157,7 @@ TEST(Resultados, PainelCortanteComEstribos) {
 // A grey option is one the crack check refuses: chosen, its governed
 // position exceeds the limit, while the first option keeps every width in.
 TEST(Resultados, OpcaoCinzaExcedeALimiteDeFissuraQuandoEscolhida) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TProgressoSilencioso mudo;
   TFormResultados f = TFormResultados::abrir(d, mudo);
   const double w = d.projeto().Armadura.w;
@@ -267,7 +267,7 @@ TEST(Resultados, TrocaDeTelaRefazODimensionamentoEAsListas) {
 }
 
 TEST(Resultados, TrocaDeBarraRecalculaAsAberturas) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TProgressoSilencioso mudo;
   TFormResultados f = TFormResultados::abrir(d, mudo);
   const TTabelaFissuracao aberturas = d.sessao().fissuracao.aberturaFissura;
@@ -303,7 +303,7 @@ TEST(Resultados, TrocaDeBarraRecalculaAsAberturas) {
 // The fatigue bars of the upper corner count in the crack widths of the
 // positions they reinforce, and in the steel weight.
 TEST(Resultados, TrocaDeFadigaChegaAoDocumento) {
-  TDocumento d = documentoCalculado();
+  TDocumento d = documentoCalculadoValido();
   TProgressoSilencioso mudo;
   TFormResultados f = TFormResultados::abrir(d, mudo);
   const TTabelaFissuracao aberturas = d.sessao().fissuracao.aberturaFissura;
