@@ -8,7 +8,7 @@
 
 #include "forms/textos_janela.h"
 #include "ui/painel.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "forms/caixa_numerica.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

@@ -4,7 +4,7 @@
 
 #include "drawing/graficos.h"
 #include "drawing/secao.h"
-#include "ui/superficie_qt.h"
+#include "ui/saida/superficie_qt.h"
 
 namespace galeria::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

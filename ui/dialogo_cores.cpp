@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/interacao.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

@@ -17,7 +17,7 @@
 #include "ui/caixa_numerica.h"
 #include "ui/figuras.h"
 #include "ui/interacao.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

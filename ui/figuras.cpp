@@ -1,7 +1,7 @@
 #include "ui/figuras.h"
 
 #include "project/configuracao.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

@@ -6,7 +6,7 @@
 
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_arquivo.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

@@ -9,7 +9,7 @@
 
 #include "forms/textos_janela.h"
 #include "ui/figuras.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

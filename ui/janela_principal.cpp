@@ -18,7 +18,7 @@
 #include "ui/janela_calcular.h"
 #include "ui/mensagens.h"
 #include "ui/painel.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

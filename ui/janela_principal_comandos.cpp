@@ -13,7 +13,7 @@
 #include "ui/janela_calcular.h"
 #include "ui/janela_creditos.h"
 #include "ui/janela_principal.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
 

@@ -15,7 +15,7 @@
 #include "ui/capturas.h"
 #include "ui/janela_abertura.h"
 #include "ui/janela_principal.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include "ui/area_desenho.h"
 #include "ui/dialogo_cores.h"
 #include "ui/painel.h"
-#include "ui/texto_qt.h"
+#include "ui/saida/texto_qt.h"
 
 namespace fs = std::filesystem;
 

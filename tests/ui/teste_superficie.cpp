@@ -9,7 +9,7 @@
 #include "testes.h"
 #include "ui/area_desenho.h"
 #include "ui/painel.h"
-#include "ui/superficie_qt.h"
+#include "ui/saida/superficie_qt.h"
 
 namespace galeria::ui::teste {
 

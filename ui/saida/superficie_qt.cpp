@@ -1,4 +1,4 @@
-#include "ui/superficie_qt.h"
+#include "ui/saida/superficie_qt.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
