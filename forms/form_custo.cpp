@@ -33,6 +33,8 @@ std::optional<TAviso> TFormCusto::confirmar() {
   TValoresPrecos valores;
   if (auto aviso = verificar(valores)) return aviso;
   documento_.configuracao().precos = caixas_;
+  // The document's own studies cost with the prices last accepted here.
+  documento_.definirPrecos(valores);
   return std::nullopt;
 }
 

@@ -41,7 +41,8 @@ class TFormCusto {
   std::optional<TAviso> calcular();
   // "Voltar" or Alt+F4: the same checks; a failure keeps the dialog open.
   // Otherwise the boxes are rewritten with two decimals, the prices go to
-  // the configuration and the dialog closes. The results are not recomputed.
+  // the configuration and to the document (definirPrecos) and the dialog
+  // closes. The results are not recomputed.
   std::optional<TAviso> confirmar();
   // "Cancela" or the window's frame: the boxes get back the texts they had on
   // opening; the results stay as the last "Calcular" left them.

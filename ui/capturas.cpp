@@ -54,15 +54,17 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
         j->janelaCalcular()->botaoVoltar()->click();
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
-          // The calculated project holds a reinforcement choice not yet
-          // saved: the question comes, and is answered "Não".
-          QTimer::singleShot(pausa, j, [pasta] {
-            if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
-              capturar(caixa, pasta, QStringLiteral("6-pergunta"));
-              if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
-            }
+          capturarResultadosECusto(*j, pasta, [j, pasta] {
+            // The calculated project holds a reinforcement choice not yet
+            // saved: the question comes, and is answered "Não".
+            QTimer::singleShot(pausa, j, [pasta] {
+              if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
+                capturar(caixa, pasta, QStringLiteral("6-pergunta"));
+                if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
+              }
+            });
+            j->close();
           });
-          j->close();
         });
       });
     });

@@ -5,6 +5,7 @@
 // "Calcular", "Voltar") and saves pictures of its windows into PASTA, then
 // closes.
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -20,6 +21,10 @@ QString pastaCapturas();
 // Saves `widget` as PASTA/nome.png and, where the platform allows, the whole
 // screen as PASTA/nome-tela.png.
 void capturar(QWidget* widget, const QString& pasta, const QString& nome);
+
+// The results and cost dialogs on the calculated project, then `seguir`.
+void capturarResultadosECusto(TJanelaPrincipal& janela, const QString& pasta,
+                              std::function<void()> seguir);
 
 // Starts the sequence once the event loop runs.
 void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta);

@@ -23,7 +23,9 @@ namespace galeria::ui {
 
 class TAreaDesenho;
 class TDialogoCores;
+class TDialogoCusto;
 class TDialogoGeometria;
+class TDialogoResultados;
 class TInteracao;
 class TJanelaCalcular;
 
@@ -111,6 +113,21 @@ class TJanelaPrincipal : public QMainWindow {
   TDialogoCores* cores_ = nullptr;
   std::unique_ptr<TJanelaCalcular> progresso_;
   std::vector<std::string> avisosAbertura_;  // told when the progress window closes
+
+  // ---- results and cost (janela_principal_resultados.cpp) ----
+ public:
+  // "Custo" and "Relatório" become available: the results dialog was
+  // confirmed, or a bar choice changed in it.
+  void habilitarCustoRelatorio();
+  TDialogoResultados* dialogoResultados() const { return resultados_; }
+  TDialogoCusto* dialogoCusto() const { return custo_; }
+
+ private:
+  void criarDialogosResultados();
+  void resumo();
+  void custo();
+  TDialogoResultados* resultados_ = nullptr;
+  TDialogoCusto* custo_ = nullptr;
 };
 
 }  // namespace galeria::ui

@@ -82,6 +82,12 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Autores:
       autores();
       break;
+    case TComando::Resumo:
+      resumo();
+      break;
+    case TComando::Custo:
+      custo();
+      break;
     default:
       indisponivel();
       break;

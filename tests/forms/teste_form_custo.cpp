@@ -96,6 +96,7 @@ TEST_P(AvisosCusto, PrimeiraFalhaComSeuFoco) {
   EXPECT_EQ(f.confirmar(), calculo) << "the dialog stays open";
   EXPECT_EQ(f.caixas(), c.caixas);
   EXPECT_EQ(d.configuracao().precos, TPrecosCusto{});
+  EXPECT_EQ(d.precos(), (TValoresPrecos{5.0, 4.0, 170.0, 1.0}));
 }
 
 // Each case also breaks every later box, so that only the order picks the message.
@@ -156,6 +157,7 @@ TEST(Custo, VoltarGuardaOsPrecosSemRecalcular) {
   const TPrecosCusto esperado{"6,50", "4,00", "180,00", "3,00"};
   EXPECT_EQ(f.caixas(), esperado);
   EXPECT_EQ(d.configuracao().precos, esperado);
+  EXPECT_EQ(d.precos(), (TValoresPrecos{6.5, 4.0, 180.0, 3.0}));
   esperarMesmosTextos(f.resultado(), antes);
 
   const TFormCusto reaberto = TFormCusto::abrir(d);

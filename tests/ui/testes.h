@@ -12,5 +12,7 @@ std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
 std::unique_ptr<QObject> criarTesteSuperficie();
+std::unique_ptr<QObject> criarTesteDialogoResultados();
+std::unique_ptr<QObject> criarTesteDialogoCusto();
 
 }  // namespace galeria::ui::teste
