@@ -82,6 +82,9 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Autores:
       autores();
       break;
+    case TComando::Relatorio:
+      abrirRelatorio();
+      break;
     default:
       indisponivel();
       break;

@@ -12,5 +12,8 @@ std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
 std::unique_ptr<QObject> criarTesteSuperficie();
+// Calculation report: the preview and the batch command's PDF and CSV.
+std::unique_ptr<QObject> criarTesteDialogoRelatorio();
+std::unique_ptr<QObject> criarTesteRelatorioPdf();
 
 }  // namespace galeria::ui::teste
