@@ -28,9 +28,8 @@ void prepararImpressora(QPrinter& impressora) {
 }  // namespace
 
 TDialogoRelatorio::TDialogoRelatorio(QWidget* pai, std::filesystem::path pastaPrograma,
-                                     const TModeloEF& modelo, const TCores& cores,
-                                     TGerador gerador, TInteracao& interacao,
-                                     std::filesystem::path nomePdf)
+                                     const TModeloEF& modelo, const TCores& cores, TGerador gerador,
+                                     TInteracao& interacao, std::filesystem::path nomePdf)
     : QDialog(pai),
       pastaPrograma_(std::move(pastaPrograma)),
       modelo_(modelo),
@@ -117,8 +116,7 @@ bool TDialogoRelatorio::exportarPdf() {
   const auto destino = interacao_.escolherArquivoPdf(this, nomePdf_);
   if (!destino) return false;
   const TRelatorio relatorio = gerar();
-  const std::string erro =
-      gravarPdfRelatorio(relatorio, pastaPrograma_, modelo_, cores_, *destino);
+  const std::string erro = gravarPdfRelatorio(relatorio, pastaPrograma_, modelo_, cores_, *destino);
   if (!erro.empty()) {
     interacao_.avisar(this, linhasDaMensagem("O PDF não foi gravado: " + erro));
     return false;
@@ -136,9 +134,8 @@ QPushButton* TDialogoRelatorio::botao(const QString& nome) const {
 }
 
 void TDialogoRelatorio::atualizarPaginas() {
-  paginas_->setText(QStringLiteral("Página %1 de %2")
-                        .arg(previa_->currentPage())
-                        .arg(previa_->pageCount()));
+  paginas_->setText(
+      QStringLiteral("Página %1 de %2").arg(previa_->currentPage()).arg(previa_->pageCount()));
 }
 
 }  // namespace galeria::ui

@@ -273,8 +273,7 @@ void imprimirResultado(const TOpcoes& o, const TDocumento& doc, const TRegistroM
     if (o.projeto) json["arquivo"] = nomeParaMensagem(*o.projeto);
     if (o.salvar) json["salvo"] = nomeParaMensagem(*o.salvar);
     if (o.custo) json["custo"] = custo ? custoJson(*custo) : nlohmann::json(nullptr);
-    for (const TArquivoSaida& a : arquivos)
-      json[a.chaveJson] = nomeParaMensagem(a.destino);
+    for (const TArquivoSaida& a : arquivos) json[a.chaveJson] = nomeParaMensagem(a.destino);
     std::cout << json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return;
   }

@@ -64,11 +64,18 @@ TEST(QuantitativosCsv, LinhasComOsValoresDoDialogoDeCusto) {
   const TResultadoCusto c = doc.custo(teste::precosPadrao);
   ASSERT_TRUE(c.valido);
   const TTabela t = lerCsv(csvQuantitativos(c, doc.projeto().Geometria.comprimento));
-  const std::vector<std::string> itens = {
-      "Comprimento da Galeria", "Preço do aço CA 60",      "Preço do aço CA 50",
-      "Preço do concreto",      "Quantidade de peças",     "Concreto por peça",
-      "Telas (CA-60) por peça", "Barras (CA-50) por peça", "Consumo de concreto",
-      "Consumo de aço",         "Taxa",                    "Custo"};
+  const std::vector<std::string> itens = {"Comprimento da Galeria",
+                                          "Preço do aço CA 60",
+                                          "Preço do aço CA 50",
+                                          "Preço do concreto",
+                                          "Quantidade de peças",
+                                          "Concreto por peça",
+                                          "Telas (CA-60) por peça",
+                                          "Barras (CA-50) por peça",
+                                          "Consumo de concreto",
+                                          "Consumo de aço",
+                                          "Taxa",
+                                          "Custo"};
   EXPECT_EQ(t.itens, itens);
   EXPECT_EQ(t.unidades[3], "UM / m³");
   EXPECT_EQ(t.valor("Comprimento da Galeria"), "1,00");

@@ -48,8 +48,8 @@ class TInteracaoTeste : public TInteracao {
   std::deque<TResposta> respostas;
   std::deque<std::optional<std::filesystem::path>> abrir, salvar;
   std::vector<std::filesystem::path> pastasDosDialogos;
-  std::deque<std::optional<TCor>> cores;  // answers of the colour picker
-  std::vector<TCor> coresAtuais;          // the colour each picker opened on
+  std::deque<std::optional<TCor>> cores;                 // answers of the colour picker
+  std::vector<TCor> coresAtuais;                         // the colour each picker opened on
   std::deque<std::optional<std::filesystem::path>> pdf;  // answers of "Exportar PDF..."
   std::vector<std::filesystem::path> sugestoesPdf;       // the names it proposed
   int semResposta = 0;

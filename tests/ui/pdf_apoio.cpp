@@ -31,10 +31,9 @@ TInfoPdf infoPdf(const QString& arquivo) {
                                    QRegularExpression::MultilineOption);
   if (const auto m = paginas.match(geral); m.hasMatch()) info.paginas = m.captured(1).toInt();
   if (info.paginas == 0) return info;
-  const QString porPagina =
-      executar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                           QStringLiteral("-l"), QString::number(info.paginas),
-                                           arquivo});
+  const QString porPagina = executar(
+      QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QString::number(info.paginas), arquivo});
   const QRegularExpression tamanho(QStringLiteral("^Page\\s+\\d+ size:\\s*(.*)$"),
                                    QRegularExpression::MultilineOption);
   for (auto it = tamanho.globalMatch(porPagina); it.hasNext();)
@@ -51,8 +50,7 @@ QString normalizar(const QString& texto) {
 QList<QStringList> textoPorPagina(const QString& arquivo) {
   const QString texto = executar(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                  QStringLiteral("UTF-8"), arquivo,
-                                  QStringLiteral("-")});
+                                  QStringLiteral("UTF-8"), arquivo, QStringLiteral("-")});
   QStringList paginas = texto.split(QChar(u'\f'));
   if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty()) paginas.pop_back();
   QList<QStringList> r;

@@ -171,7 +171,8 @@ class TesteDialogoRelatorio : public QObject {
     if (!faltaPoppler().isEmpty()) return;
     const TInfoPdf info = infoPdf(arquivo);
     QCOMPARE(info.paginas, paginas);
-    for (const QString& s : info.tamanhos) QVERIFY2(s.contains(QStringLiteral("(A4)")), qPrintable(s));
+    for (const QString& s : info.tamanhos)
+      QVERIFY2(s.contains(QStringLiteral("(A4)")), qPrintable(s));
   }
 };
 

@@ -113,10 +113,10 @@ class TesteRelatorioPdf : public QObject {
     TInstalacaoTemporaria inst;
     const QString pasta = qsCaminho(inst.pasta());
     const QString pdf = pasta + QStringLiteral("/relatorio.pdf");
-    const TExecucao r = galeriaCalc({qsCaminho(inst.exemplo(exemplo.toStdString())),
-                                     QStringLiteral("--pasta"), pasta,
-                                     QStringLiteral("--relatorio"), pdf},
-                                    pasta);
+    const TExecucao r =
+        galeriaCalc({qsCaminho(inst.exemplo(exemplo.toStdString())), QStringLiteral("--pasta"),
+                     pasta, QStringLiteral("--relatorio"), pdf},
+                    pasta);
     QCOMPARE(r.saida, 0);
     QVERIFY2(r.out.contains(QStringLiteral("Relatório gravado em")), qPrintable(r.out));
     QVERIFY2(!r.err.contains(QStringLiteral("Figura ausente")), qPrintable(r.err));
@@ -124,7 +124,8 @@ class TesteRelatorioPdf : public QObject {
     const TInfoPdf info = infoPdf(pdf);
     QVERIFY(info.paginas >= 4);
     QCOMPARE(info.tamanhos.size(), info.paginas);
-    for (const QString& t : info.tamanhos) QVERIFY2(t.contains(QStringLiteral("(A4)")), qPrintable(t));
+    for (const QString& t : info.tamanhos)
+      QVERIFY2(t.contains(QStringLiteral("(A4)")), qPrintable(t));
 
     const QList<QStringList> paginas = textoPorPagina(pdf);
     QCOMPARE(paginas.size(), info.paginas);
@@ -161,10 +162,10 @@ class TesteRelatorioPdf : public QObject {
     TInstalacaoTemporaria inst;
     const QString pasta = qsCaminho(inst.pasta());
     const QString csv = pasta + QStringLiteral("/quantitativos.csv");
-    const TExecucao r = galeriaCalc(
-        {qsCaminho(inst.exemplo("galeria1.gal")), QStringLiteral("--pasta"), pasta,
-         QStringLiteral("--custo"), QStringLiteral("--quantitativos"), csv},
-        pasta);
+    const TExecucao r =
+        galeriaCalc({qsCaminho(inst.exemplo("galeria1.gal")), QStringLiteral("--pasta"), pasta,
+                     QStringLiteral("--custo"), QStringLiteral("--quantitativos"), csv},
+                    pasta);
     QCOMPARE(r.saida, 0);
     const QByteArray bytes = conteudo(csv);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
@@ -178,8 +179,8 @@ class TesteRelatorioPdf : public QObject {
         if (l.startsWith(QString::fromUtf8(item) + QStringLiteral(";"))) linhaCsv = l;
       const QStringList campos = linhaCsv.split(QChar(u';'));
       QCOMPARE(campos.size(), 3);
-      const QString impresso = QStringLiteral("  %1 = %2 %3").arg(QString::fromUtf8(item),
-                                                                 campos[1], campos[2]);
+      const QString impresso =
+          QStringLiteral("  %1 = %2 %3").arg(QString::fromUtf8(item), campos[1], campos[2]);
       QVERIFY2(r.out.contains(impresso + QStringLiteral("\n")), qPrintable(impresso));
     }
   }
@@ -190,8 +191,7 @@ class TesteRelatorioPdf : public QObject {
     QTest::addColumn<int>("saida");
     QTest::addColumn<QString>("mensagem");
     const QStringList saidas = {QStringLiteral("--relatorio"), QStringLiteral("antigo.pdf"),
-                                QStringLiteral("--quantitativos"),
-                                QStringLiteral("antigo.csv")};
+                                QStringLiteral("--quantitativos"), QStringLiteral("antigo.csv")};
     QTest::newRow("cálculo interrompido")
         << (QStringList{QStringLiteral("--definir"), QStringLiteral("Armadura.w=0,01")} + saidas)
         << 1 << QStringLiteral("o cálculo foi interrompido");
@@ -203,9 +203,8 @@ class TesteRelatorioPdf : public QObject {
         << QStringList{QStringLiteral("--relatorio"), QStringLiteral("antigo.pdf"),
                        QStringLiteral("--quantitativos"), QStringLiteral("Arquivos")}
         << 3 << QStringLiteral("pasta");
-    QTest::newRow("com um estudo")
-        << (saidas + QStringList{QStringLiteral("--secao-economica")}) << 2
-        << QStringLiteral("não podem ser usados");
+    QTest::newRow("com um estudo") << (saidas + QStringList{QStringLiteral("--secao-economica")})
+                                   << 2 << QStringLiteral("não podem ser usados");
     QTest::newRow("sem o nome do arquivo")
         << QStringList{QStringLiteral("--quantitativos"), QStringLiteral("antigo.csv"),
                        QStringLiteral("--relatorio")}

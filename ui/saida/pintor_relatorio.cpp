@@ -77,29 +77,52 @@ class TPinturaPagina {
   double larguraTexto(const TTextoRico& t, const TFonteRelatorio& f) const {
     double w = 0.0;
     for (const TTrecho& p : t.trechos)
-      if (!p.sobreposto)
-        w += QFontMetricsF(fonteDoTrecho(p, f), pintor_.device())
-                 .horizontalAdvance(QString::fromStdString(p.texto));
+      if (!p.sobreposto) w += largura(p, f);
     return w;
   }
 
+  double largura(const TTrecho& p, const TFonteRelatorio& f) const {
+    return QFontMetricsF(fonteDoTrecho(p, f), pintor_.device())
+        .horizontalAdvance(QString::fromStdString(p.texto));
+  }
+
+  // Where a laid-over run that starts at piece i begins, the pen being at x:
+  // a Greek letter written in a gap of blanks ("( " + "γ" + "c" + "    ) =")
+  // is centred in the gap; a subscript stays right after its letter.
+  double inicioDoSobreposto(const TTextoRico& t, size_t i, const TFonteRelatorio& f,
+                            double x) const {
+    if (t.trechos[i].estilo != TEstiloTrecho::simbolo) return x;
+    double run = 0.0;
+    size_t j = i;
+    for (; j < t.trechos.size() && t.trechos[j].sobreposto; ++j) run += largura(t.trechos[j], f);
+    if (j == t.trechos.size()) return x;
+    const std::string& seguinte = t.trechos[j].texto;
+    const size_t brancos = std::min(seguinte.find_first_not_of(' '), seguinte.size());
+    const double vao = QFontMetricsF(fonte(f), pintor_.device()).horizontalAdvance(QChar(u' ')) *
+                       static_cast<double>(brancos);
+    return x + std::max(0.0, (vao - run) / 2.0);
+  }
+
   // The pieces from `x` on the baseline `base`; a run of laid-over pieces
-  // starts where the pen is and the pen goes back there after it.
+  // lies over the blanks after it and the pen goes back to where it began.
   void trechos(const TTextoRico& t, const TFonteRelatorio& f, double x, double base) {
     const double ascendente = QFontMetricsF(fonte(f), pintor_.device()).ascent();
     pintor_.setPen(qcor(f.cor));
-    double inicioSobreposto = x;
+    double retorno = x;
     bool emSobreposto = false;
-    for (const TTrecho& p : t.trechos) {
-      if (p.sobreposto && !emSobreposto) inicioSobreposto = x;
-      if (!p.sobreposto && emSobreposto) x = inicioSobreposto;
+    for (size_t i = 0; i < t.trechos.size(); ++i) {
+      const TTrecho& p = t.trechos[i];
+      if (p.sobreposto && !emSobreposto) {
+        retorno = x;
+        x = inicioDoSobreposto(t, i, f, x);
+      }
+      if (!p.sobreposto && emSobreposto) x = retorno;
       emSobreposto = p.sobreposto;
-      const QFont q = fonteDoTrecho(p, f);
-      const double y = base + (p.estilo == TEstiloTrecho::subscrito ? quedaSubscrito * ascendente : 0);
-      const QString s = QString::fromStdString(p.texto);
-      pintor_.setFont(q);
-      pintor_.drawText(QPointF(x, y), s);
-      x += QFontMetricsF(q, pintor_.device()).horizontalAdvance(s);
+      const double y =
+          base + (p.estilo == TEstiloTrecho::subscrito ? quedaSubscrito * ascendente : 0.0);
+      pintor_.setFont(fonteDoTrecho(p, f));
+      pintor_.drawText(QPointF(x, y), QString::fromStdString(p.texto));
+      x += largura(p, f);
     }
   }
 
@@ -131,8 +154,8 @@ class TPinturaPagina {
         const TCelula& celula = celulas[c];
         const double w = t.larguras[c];
         if (celula.linhas > 0) {
-          const QRectF r = retangulo(
-              {x, t.caixa.y + indice * t.alturaLinha, w, celula.linhas * t.alturaLinha});
+          const QRectF r =
+              retangulo({x, t.caixa.y + indice * t.alturaLinha, w, celula.linhas * t.alturaLinha});
           pintor_.setPen(QPen(Qt::black, 0.2 * pxX_));
           pintor_.drawRect(r);
           textoNaCaixa(celula.texto, fonteLinha, r, TAlinhamento::centro, true);

@@ -9,8 +9,8 @@
 namespace galeria::ui {
 
 TPdfRelatorio gerarPdfRelatorio(const TRelatorio& relatorio,
-                                const std::filesystem::path& pastaPrograma,
-                                const TModeloEF& modelo, const TCores& cores) {
+                                const std::filesystem::path& pastaPrograma, const TModeloEF& modelo,
+                                const TCores& cores) {
   TPdfRelatorio r;
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -35,9 +35,8 @@ TPdfRelatorio gerarPdfRelatorio(const TRelatorio& relatorio,
 }
 
 std::string gravarPdfRelatorio(const TRelatorio& relatorio,
-                               const std::filesystem::path& pastaPrograma,
-                               const TModeloEF& modelo, const TCores& cores,
-                               const std::filesystem::path& destino) {
+                               const std::filesystem::path& pastaPrograma, const TModeloEF& modelo,
+                               const TCores& cores, const std::filesystem::path& destino) {
   const TPdfRelatorio pdf = gerarPdfRelatorio(relatorio, pastaPrograma, modelo, cores);
   if (!pdf.ok) return pdf.erro;
   return gravarArquivoSeguro(destino, pdf.bytes);

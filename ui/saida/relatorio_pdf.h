@@ -23,14 +23,13 @@ struct TPdfRelatorio {
 
 // Needs a Qt Gui application (TAplicacaoSemTela without a display).
 TPdfRelatorio gerarPdfRelatorio(const TRelatorio& relatorio,
-                                const std::filesystem::path& pastaPrograma,
-                                const TModeloEF& modelo, const TCores& cores);
+                                const std::filesystem::path& pastaPrograma, const TModeloEF& modelo,
+                                const TCores& cores);
 
 // Makes the PDF and writes it safely; empty on success, otherwise the message
 // (and the old file is untouched).
 std::string gravarPdfRelatorio(const TRelatorio& relatorio,
-                               const std::filesystem::path& pastaPrograma,
-                               const TModeloEF& modelo, const TCores& cores,
-                               const std::filesystem::path& destino);
+                               const std::filesystem::path& pastaPrograma, const TModeloEF& modelo,
+                               const TCores& cores, const std::filesystem::path& destino);
 
 }  // namespace galeria::ui

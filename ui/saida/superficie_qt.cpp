@@ -57,9 +57,7 @@ void TSuperficieQt::caneta(int largura, TCorRGB cor) {
   if (!recortar_) pintor_.setPen(caneta_);
 }
 
-void TSuperficieQt::linha(TPontoPx de, TPontoPx ate) {
-  ativar().drawLine(qponto(de), qponto(ate));
-}
+void TSuperficieQt::linha(TPontoPx de, TPontoPx ate) { ativar().drawLine(qponto(de), qponto(ate)); }
 
 void TSuperficieQt::circulo(TPontoPx canto1, TPontoPx canto2) {
   QPainter& p = ativar();
