@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "apoio.h"
 #include "pdf_apoio.h"
+#include "project/configuracao.h"
 #include "testes.h"
 #include "ui/saida/texto_qt.h"
 
@@ -48,6 +50,14 @@ void escrever(const QString& arquivo, const QByteArray& bytes) {
   QFile f(arquivo);
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(bytes);
+}
+
+// The installation's configuration changed as the program would keep it.
+void alterarConfiguracao(const TInstalacaoTemporaria& inst,
+                         const std::function<void(TConfiguracao&)>& mudar) {
+  TConfiguracao c = lerConfiguracao(inst.pasta()).configuracao;
+  mudar(c);
+  QVERIFY(gravarConfiguracao(inst.pasta(), c).empty());
 }
 
 // The first text of each band (for the flexural table, a heading of its own),
@@ -157,6 +167,36 @@ class TesteRelatorioPdf : public QObject {
     QVERIFY(custo.join("\n").contains(QStringLiteral("Quantidade de peças = 1,00 unidade(s)")));
   }
 
+  // The title band and the cost band take the installation's manufacturer
+  // data and its cost boxes (the number of pieces rewritten with two decimals).
+  void fabricanteEPrecosDaInstalacao() {
+    if (const QString falta = faltaPoppler(); !falta.isEmpty()) QSKIP(qPrintable(falta));
+    TInstalacaoTemporaria inst;
+    alterarConfiguracao(inst, [](TConfiguracao& c) {
+      c.fabricante.nome = "   Pré-Moldados Exemplo";
+      c.fabricante.endereco = "Rua das Formas";
+      c.fabricante.numero = "120";
+      c.fabricante.bairro = "Centro";
+      c.fabricante.cidade = "Campinas";
+      c.fabricante.estado = "SP";
+      c.precos.quantidadePecas = "2,5";
+    });
+    const QString pasta = qsCaminho(inst.pasta());
+    const QString pdf = pasta + QStringLiteral("/relatorio.pdf");
+    const TExecucao r =
+        galeriaCalc({qsCaminho(inst.exemplo("galeria1.gal")), QStringLiteral("--pasta"), pasta,
+                     QStringLiteral("--relatorio"), pdf},
+                    pasta);
+    QCOMPARE(r.saida, 0);
+    const QList<QStringList> paginas = textoPorPagina(pdf);
+    QVERIFY(paginas.size() > 1);
+    const QStringList& primeira = paginas.front();
+    for (const char* linha : {"Pré-Moldados Exemplo", "Rua das Formas, 120 - Bairro: Centro",
+                              "Cidade: Campinas - Estado: SP"})
+      QVERIFY2(primeira.contains(QString::fromUtf8(linha)), linha);
+    QVERIFY(paginas.back().contains(QStringLiteral("Quantidade de peças = 2,50 unidade(s)")));
+  }
+
   // The table holds the figures the cost print-out shows for the same run.
   void quantitativosComOsValoresDoCusto() {
     TInstalacaoTemporaria inst;
@@ -188,34 +228,39 @@ class TesteRelatorioPdf : public QObject {
   // Each failure writes neither file and leaves an old one as it was.
   void errosNaoGravamNada_data() {
     QTest::addColumn<QStringList>("extras");
+    QTest::addColumn<bool>("precoZero");
     QTest::addColumn<int>("saida");
     QTest::addColumn<QString>("mensagem");
     const QStringList saidas = {QStringLiteral("--relatorio"), QStringLiteral("antigo.pdf"),
                                 QStringLiteral("--quantitativos"), QStringLiteral("antigo.csv")};
     QTest::newRow("cálculo interrompido")
         << (QStringList{QStringLiteral("--definir"), QStringLiteral("Armadura.w=0,01")} + saidas)
-        << 1 << QStringLiteral("o cálculo foi interrompido");
+        << false << 1 << QStringLiteral("o cálculo foi interrompido");
+    QTest::newRow("preço recusado")
+        << saidas << true << 3 << QStringLiteral("deverá ser maior que zero");
     QTest::newRow("relatório numa pasta que não existe")
         << QStringList{QStringLiteral("--quantitativos"), QStringLiteral("antigo.csv"),
                        QStringLiteral("--relatorio"), QStringLiteral("falta/r.pdf")}
-        << 3 << QStringLiteral("não existe");
+        << false << 3 << QStringLiteral("não existe");
     QTest::newRow("quantitativos sobre uma pasta")
         << QStringList{QStringLiteral("--relatorio"), QStringLiteral("antigo.pdf"),
                        QStringLiteral("--quantitativos"), QStringLiteral("Arquivos")}
-        << 3 << QStringLiteral("pasta");
+        << false << 3 << QStringLiteral("pasta");
     QTest::newRow("com um estudo") << (saidas + QStringList{QStringLiteral("--secao-economica")})
-                                   << 2 << QStringLiteral("não podem ser usados");
+                                   << false << 2 << QStringLiteral("não podem ser usados");
     QTest::newRow("sem o nome do arquivo")
         << QStringList{QStringLiteral("--quantitativos"), QStringLiteral("antigo.csv"),
                        QStringLiteral("--relatorio")}
-        << 2 << QStringLiteral("Falta o valor");
+        << false << 2 << QStringLiteral("Falta o valor");
   }
 
   void errosNaoGravamNada() {
     QFETCH(QStringList, extras);
+    QFETCH(bool, precoZero);
     QFETCH(int, saida);
     QFETCH(QString, mensagem);
     TInstalacaoTemporaria inst;
+    if (precoZero) alterarConfiguracao(inst, [](TConfiguracao& c) { c.precos.precoCA60 = "0,00"; });
     const QString pasta = qsCaminho(inst.pasta());
     escrever(pasta + QStringLiteral("/antigo.pdf"), "pdf antigo");
     escrever(pasta + QStringLiteral("/antigo.csv"), "csv antigo");
