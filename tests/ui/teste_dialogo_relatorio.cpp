@@ -15,6 +15,7 @@
 
 #include "apoio.h"
 #include "pdf_apoio.h"
+#include "project/configuracao.h"
 #include "report/paginacao.h"
 #include "testes.h"
 #include "ui/dialogo_relatorio.h"
@@ -106,6 +107,38 @@ class TesteDialogoRelatorio : public QObject {
     QVERIFY(zoom[2] < zoom[0]);
     QVERIFY(geracoes >= 1);
     QVERIFY(t.interacao.avisos.empty());
+  }
+
+  // A price box the cost computation refuses is told once, and the cost band
+  // is left blank (no earlier generation to keep); the manufacturer's fields
+  // are kept without their leading blanks from the first generation on.
+  void precoRecusadoAvisaUmaVez() {
+    TJanelaTeste t;
+    TConfiguracao c = lerConfiguracao(t.instalacao.pasta()).configuracao;
+    c.precos.precoCA60 = "0,00";
+    c.fabricante.nome = "  Fábrica";
+    QVERIFY(gravarConfiguracao(t.instalacao.pasta(), c).empty());
+    t.janela = std::make_unique<TJanelaPrincipal>(
+        t.instalacao.pasta(), lerConfiguracao(t.instalacao.pasta()).configuracao, &t.interacao);
+    t.janela->show();
+    abrirTipico(t);
+    QTemporaryDir dir;
+    int geracoes = 0;
+    QVERIFY(comPrevia(t, [&](TDialogoRelatorio* d) {
+      QPrinter impressora(QPrinter::HighResolution);  // a second generation
+      impressora.setOutputFormat(QPrinter::PdfFormat);
+      impressora.setOutputFileName(dir.path() + QStringLiteral("/impresso.pdf"));
+      d->imprimir(impressora);
+      geracoes = d->geracoes();
+    }));
+    QVERIFY(geracoes >= 2);
+    QCOMPARE(t.interacao.avisos, (std::vector<std::vector<std::string>>{
+                                     {"O preço do aço CA 60 deverá ser maior que zero."}}));
+    const std::vector<std::string> custo =
+        textosDaFaixa(t.janela->ultimoRelatorio()->faixa(TFaixaRelatorio::custo));
+    QCOMPARE(custo, (std::vector<std::string>{"Custo e consumo", "", "", "", ""}));
+    QCOMPARE(t.janela->documento().configuracao().fabricante.nome, std::string("Fábrica"));
+    QCOMPARE(t.janela->documento().configuracao().precos.precoCA60, std::string("0,00"));
   }
 
   // A new file, then a read-only one (refused: warning, old file kept), then
