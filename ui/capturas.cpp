@@ -12,6 +12,7 @@
 
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_geometria.h"
+#include "ui/dialogo_relatorio.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
 
@@ -21,6 +22,26 @@ namespace {
 
 // Time for the window manager and the painting to settle between steps.
 constexpr int pausa = 700;
+
+// The report's preview of the calculated project, shown maximized, then a
+// later page; then "Fechar".
+void capturarRelatorio(TJanelaPrincipal* j, const QString& pasta) {
+  QTimer::singleShot(pausa, j, [j, pasta] {
+    auto* d = j->findChild<TDialogoRelatorio*>();
+    if (!d) return;
+    d->showMaximized();
+    QTimer::singleShot(pausa, d, [d, pasta] {
+      capturar(d, pasta, QStringLiteral("5a-relatorio"));
+      d->botao(QStringLiteral("Próxima"))->click();
+      d->botao(QStringLiteral("Próxima"))->click();
+      QTimer::singleShot(pausa, d, [d, pasta] {
+        capturar(d, pasta, QStringLiteral("5b-relatorio-pagina-3"));
+        d->botao(QStringLiteral("Fechar"))->click();
+      });
+    });
+  });
+  j->abrirRelatorio();
+}
 
 }  // namespace
 
@@ -55,6 +76,7 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
           capturarResultadosECusto(*j, pasta, [j, pasta] {
+            capturarRelatorio(j, pasta);
             // The calculated project holds a reinforcement choice not yet
             // saved: the question comes, and is answered "Não".
             QTimer::singleShot(pausa, j, [pasta] {

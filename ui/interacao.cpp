@@ -52,4 +52,14 @@ std::optional<TCor> TInteracaoTela::escolherCor(QWidget* pai, TCor atual) {
   return corRGB(c.red(), c.green(), c.blue());
 }
 
+std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoPdf(
+    QWidget* pai, const std::filesystem::path& sugestao) {
+  QFileDialog d(pai, QStringLiteral("Exportar PDF"), qsCaminho(sugestao),
+                QStringLiteral("Documento PDF (*.pdf)"));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setDefaultSuffix(QStringLiteral("pdf"));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return caminhoDe(d.selectedFiles().front());
+}
+
 }  // namespace galeria::ui

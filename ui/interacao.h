@@ -28,6 +28,11 @@ class TInteracao {
       QWidget* pai, const std::filesystem::path& pasta) = 0;
   // The colour picker, opened on `atual`; nothing when cancelled.
   virtual std::optional<TCor> escolherCor(QWidget* pai, TCor atual) = 0;
+
+  // Report: the PDF file "Exportar PDF..." writes, proposed as `sugestao`;
+  // nothing when cancelled.
+  virtual std::optional<std::filesystem::path> escolherArquivoPdf(
+      QWidget* pai, const std::filesystem::path& sugestao) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -40,6 +45,8 @@ class TInteracaoTela : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget* pai, const std::filesystem::path& pasta) override;
   std::optional<TCor> escolherCor(QWidget* pai, TCor atual) override;
+  std::optional<std::filesystem::path> escolherArquivoPdf(
+      QWidget* pai, const std::filesystem::path& sugestao) override;
 };
 
 }  // namespace galeria::ui

@@ -8,12 +8,14 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/documento.h"
 #include "forms/comandos.h"
 #include "forms/estado_janela.h"
+#include "report/relatorio.h"
 
 class QAction;
 class QToolBar;
@@ -63,6 +65,13 @@ class TJanelaPrincipal : public QMainWindow {
   TDialogoGeometria* dialogoGeometria() const { return geometria_; }
   TDialogoCores* dialogoCores() const { return cores_; }
   const std::filesystem::path& pastaPrograma() const { return pastaPrograma_; }
+
+  // ---- calculation report (janela_principal_relatorio.cpp) ----
+  // "Relatório": the modal preview of the report of the current results,
+  // each painting generated afresh; nothing without a complete calculation.
+  void abrirRelatorio();
+  // The report as last generated (the preview, a print, an export).
+  const std::optional<TRelatorio>& ultimoRelatorio() const { return relatorioAnterior_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -128,6 +137,10 @@ class TJanelaPrincipal : public QMainWindow {
   void custo();
   TDialogoResultados* resultados_ = nullptr;
   TDialogoCusto* custo_ = nullptr;
+
+  // Calculation report: the last generation, whose title and cost lines a
+  // generation with empty fields or refused prices keeps.
+  std::optional<TRelatorio> relatorioAnterior_;
 };
 
 }  // namespace galeria::ui

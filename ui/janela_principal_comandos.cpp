@@ -88,6 +88,9 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Custo:
       custo();
       break;
+    case TComando::Relatorio:
+      abrirRelatorio();
+      break;
     default:
       indisponivel();
       break;

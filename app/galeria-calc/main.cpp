@@ -3,6 +3,7 @@
 //                [--salvar SAIDA.gal] [--custo] [--json]
 //   galeria-calc PROJETO.gal --tabela-aterros 0,30:10,00:0,10 [--csv SAIDA.csv] [--json]
 //   galeria-calc PROJETO.gal --secao-economica [--salvar SAIDA.gal] [--json]
+//   galeria-calc PROJETO.gal [--relatorio SAIDA.pdf] [--quantitativos SAIDA.csv]
 // With a project file it does what "Abrir" does: the configuration check and
 // reading of the installation folder, the file read, the mesh rebuilt, the
 // calculation and the stored mesh and bar choice put back. Without one it
@@ -17,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "arquivos_saida.h"
 #include "document/documento.h"
 #include "documento_json.h"
 #include "estudos.h"
@@ -25,6 +27,8 @@
 #include "project/campos.h"
 #include "project/configuracao.h"
 #include "project/disco.h"
+#include "quantitativos_saida.h"
+#include "relatorio_saida.h"
 #include "resumo.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +57,11 @@ const char* const uso =
     "  --csv SAIDA.csv              grava a tabela de aterros (;, vírgula decimal, UTF-8 com BOM)\n"
     "  --secao-economica            busca a espessura e as telas de menor custo por metro;\n"
     "                               com --salvar, grava o projeto com a seção encontrada\n"
+    "  --relatorio SAIDA.pdf        grava o relatório de cálculo (A4) com as escolhas do projeto,\n"
+    "                               os dados do fabricante e os preços da pasta de instalação\n"
+    "  --quantitativos SAIDA.csv    grava os quantitativos e o custo (;, vírgula decimal, UTF-8\n"
+    "                               com BOM)\n"
+    "  Com cálculo interrompido ou qualquer erro, nenhum relatório ou tabela é gravado.\n"
     "Saída: 0 cálculo completo (ou estudo feito), 1 cálculo interrompido (ou nenhuma seção\n"
     "atende), 2 erro de uso, 3 erro de arquivo.\n";
 
@@ -61,6 +70,8 @@ struct TOpcoes {
   std::optional<fs::path> pasta;
   std::optional<fs::path> salvar;
   std::vector<std::pair<std::string, std::string>> definicoes;
+  std::optional<fs::path> relatorio;      // --relatorio SAIDA.pdf
+  std::optional<fs::path> quantitativos;  // --quantitativos SAIDA.csv
   bool custo = false;
   bool json = false;
   bool ajuda = false;
@@ -121,6 +132,12 @@ bool lerOpcoes(int argc, char** argv, TOpcoes& o, std::string& erro) {
     } else if (comecaCom(arg, "--csv")) {
       if (!valorDaOpcao("--csv", argc, argv, i, valor, erro)) return false;
       o.estudo.csv = fs::path(valor);
+    } else if (comecaCom(arg, "--relatorio")) {
+      if (!valorDaOpcao("--relatorio", argc, argv, i, valor, erro)) return false;
+      o.relatorio = fs::path(valor);
+    } else if (comecaCom(arg, "--quantitativos")) {
+      if (!valorDaOpcao("--quantitativos", argc, argv, i, valor, erro)) return false;
+      o.quantitativos = fs::path(valor);
     } else if (arg == "--secao-economica") {
       o.estudo.secaoEconomica = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -231,9 +248,24 @@ std::optional<int> custoDoProjeto(const TDocumento& doc, std::optional<TResultad
   return std::nullopt;
 }
 
+// The report and the quantities asked for, made in memory; the exit status
+// of an error, or nothing.
+std::optional<int> prepararSaidas(const TOpcoes& o, const TDocumento& doc,
+                                  std::vector<TArquivoSaida>& arquivos,
+                                  std::vector<std::string>& avisos) {
+  if (o.relatorio) {
+    const fs::path pasta = pastaDaConfiguracao(o).value_or(fs::path("."));
+    if (auto saida = prepararRelatorioPdf(doc, pasta, *o.relatorio, arquivos, avisos)) return saida;
+  }
+  if (o.quantitativos)
+    if (auto saida = prepararQuantitativos(doc, *o.quantitativos, arquivos, avisos)) return saida;
+  return std::nullopt;
+}
+
 void imprimirResultado(const TOpcoes& o, const TDocumento& doc, const TRegistroMemoria& registro,
                        const std::optional<TResultadoCusto>& custo,
-                       const std::vector<std::string>& avisos) {
+                       const std::vector<std::string>& avisos,
+                       const std::vector<TArquivoSaida>& arquivos) {
   for (const std::string& aviso : avisos) std::cerr << aviso << '\n';
   if (o.json) {
     nlohmann::json json = documentoJson(doc.sessao(), registro.linhas);
@@ -241,6 +273,7 @@ void imprimirResultado(const TOpcoes& o, const TDocumento& doc, const TRegistroM
     if (o.projeto) json["arquivo"] = nomeParaMensagem(*o.projeto);
     if (o.salvar) json["salvo"] = nomeParaMensagem(*o.salvar);
     if (o.custo) json["custo"] = custo ? custoJson(*custo) : nlohmann::json(nullptr);
+    for (const TArquivoSaida& a : arquivos) json[a.chaveJson] = nomeParaMensagem(a.destino);
     std::cout << json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return;
   }
@@ -249,6 +282,8 @@ void imprimirResultado(const TOpcoes& o, const TDocumento& doc, const TRegistroM
   if (!doc.calculoInterrompido()) imprimirResumo(doc.sessao(), std::cout);
   if (custo) imprimirCusto(*custo, std::cout);
   if (o.salvar) std::cout << "\nProjeto gravado em \"" << o.salvar->string() << "\".\n";
+  for (const TArquivoSaida& a : arquivos)
+    std::cout << a.descricao << " em \"" << a.destino.string() << "\".\n";
 }
 
 }  // namespace
@@ -273,6 +308,11 @@ int main(int argc, char** argv) {
   estudo.salvar = opcoes.salvar;
   estudo.json = opcoes.json;
   estudo.custo = opcoes.custo;
+  if (estudoPedido(estudo) && (opcoes.relatorio || opcoes.quantitativos)) {
+    std::cerr << "--relatorio e --quantitativos não podem ser usados com --tabela-aterros nem "
+                 "com --secao-economica.\n";
+    return saidaUso;
+  }
   if (erro = verificarEstudo(estudo); !erro.empty()) {
     std::cerr << erro << '\n';
     return saidaUso;
@@ -291,12 +331,17 @@ int main(int argc, char** argv) {
   if (opcoes.custo)
     if (auto saida = custoDoProjeto(doc, custo, avisos)) return *saida;
 
+  std::vector<TArquivoSaida> arquivos;
+  if (auto saida = prepararSaidas(opcoes, doc, arquivos, avisos)) return *saida;
+  if (auto saida = verificarDestinos(arquivos)) return *saida;
+
   if (opcoes.salvar) {
     if (erro = doc.salvar(*opcoes.salvar); !erro.empty()) {
       std::cerr << erro << '\n';
       return saidaArquivo;
     }
   }
-  imprimirResultado(opcoes, doc, registro, custo, avisos);
+  if (auto saida = gravarArquivosSaida(arquivos)) return *saida;
+  imprimirResultado(opcoes, doc, registro, custo, avisos, arquivos);
   return doc.calculoInterrompido() ? saidaInterrompida : saidaCompleta;
 }

@@ -69,6 +69,18 @@ std::optional<TCor> TInteracaoTeste::escolherCor(QWidget*, TCor atual) {
   return r;
 }
 
+std::optional<std::filesystem::path> TInteracaoTeste::escolherArquivoPdf(
+    QWidget*, const std::filesystem::path& sugestao) {
+  sugestoesPdf.push_back(sugestao);
+  if (pdf.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = pdf.front();
+  pdf.pop_front();
+  return r;
+}
+
 TJanelaTeste::TJanelaTeste() {
   janela = std::make_unique<TJanelaPrincipal>(
       instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);

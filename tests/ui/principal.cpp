@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QObject>> v;
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
                        criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
-                       criarTesteSuperficie, criarTesteDialogoResultados, criarTesteDialogoCusto})
+                       criarTesteSuperficie, criarTesteDialogoResultados, criarTesteDialogoCusto,
+                       criarTesteDialogoRelatorio, criarTesteRelatorioPdf})
       v.push_back(criar());
     return v;
   }();

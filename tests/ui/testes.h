@@ -14,5 +14,8 @@ std::unique_ptr<QObject> criarTestePrograma();
 std::unique_ptr<QObject> criarTesteSuperficie();
 std::unique_ptr<QObject> criarTesteDialogoResultados();
 std::unique_ptr<QObject> criarTesteDialogoCusto();
+// Calculation report: the preview and the batch command's PDF and CSV.
+std::unique_ptr<QObject> criarTesteDialogoRelatorio();
+std::unique_ptr<QObject> criarTesteRelatorioPdf();
 
 }  // namespace galeria::ui::teste

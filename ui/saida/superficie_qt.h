@@ -1,8 +1,10 @@
 #pragma once
 // The drawing surface of the program's pictures over a QPainter: the panes of
-// the main window draw through it on their images, and the printer and the
-// PDF writer can draw through it on theirs.
+// the main window draw through it on their images, and the report draws its
+// diagrams through it on the printer's and the PDF writer's pages.
 #include <QPainter>
+#include <QTransform>
+#include <optional>
 
 #include "drawing/superficie.h"
 
@@ -10,8 +12,15 @@ namespace galeria::ui {
 
 class TSuperficieQt : public Superficie {
  public:
-  // Draws on `dispositivo` (an image, a printer) of the given size in pixels.
+  // Draws on `dispositivo` (an image) of the given size in pixels, with a
+  // painter of its own.
   TSuperficieQt(QPaintDevice& dispositivo, int largura, int altura);
+  // Draws through a painter already active on a page: `posicao` maps the
+  // surface's pixels into its box on the page, and the drawing is clipped to
+  // the box. Several such surfaces may share one painter at a time (the four
+  // member panels of a force chart): each puts back its own transform, clip
+  // and pen before it draws.
+  TSuperficieQt(QPainter& pintor, int largura, int altura, const QTransform& posicao);
 
   int largura() const override { return largura_; }
   int altura() const override { return altura_; }
@@ -22,8 +31,15 @@ class TSuperficieQt : public Superficie {
   void texto(TPontoPx topoEsquerdo, const std::string& texto, const TFonte& fonte) override;
 
  private:
-  QPainter pintor_;
+  // The painter set for this surface (transform, clip, pen), then returned.
+  QPainter& ativar();
+
+  std::optional<QPainter> proprio_;
+  QPainter& pintor_;
   int largura_, altura_;
+  QTransform posicao_;
+  bool recortar_ = false;
+  QPen caneta_;
 };
 
 }  // namespace galeria::ui
