@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <functional>
 
+#include "forms/figuras.h"
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/janela_calcular.h"
@@ -21,6 +24,27 @@ namespace {
 
 // Time for the window manager and the painting to settle between steps.
 constexpr int pausa = 700;
+
+// The five charts of the calculated project one after the other, each by its
+// button, as "5-grafico-<n>-<name>"; then `depois`.
+void capturarGraficos(TJanelaPrincipal* j, const QString& pasta, int i,
+                      const std::function<void()>& depois) {
+  static constexpr std::array<TComando, 5> botoes = {TComando::Deslocamentos, TComando::Normal,
+                                                     TComando::Cortante, TComando::Momento,
+                                                     TComando::Envoltoria};
+  if (i >= static_cast<int>(botoes.size())) {
+    depois();
+    return;
+  }
+  const TComando c = botoes[static_cast<size_t>(i)];
+  j->acao(c)->trigger();
+  QTimer::singleShot(pausa, j, [j, pasta, i, c, depois] {
+    capturar(j, pasta,
+             QStringLiteral("5-grafico-%1-").arg(i + 1) +
+                 QString::fromUtf8(nomeFigura(figuraDoGrafico(*graficoDoComando(c)))));
+    capturarGraficos(j, pasta, i + 1, depois);
+  });
+}
 
 }  // namespace
 
@@ -54,15 +78,17 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
         j->janelaCalcular()->botaoVoltar()->click();
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
-          // The calculated project holds a reinforcement choice not yet
-          // saved: the question comes, and is answered "Não".
-          QTimer::singleShot(pausa, j, [pasta] {
-            if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
-              capturar(caixa, pasta, QStringLiteral("6-pergunta"));
-              if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
-            }
+          capturarGraficos(j, pasta, 0, [j, pasta] {
+            // The calculated project holds a reinforcement choice not yet
+            // saved: the question comes, and is answered "Não".
+            QTimer::singleShot(pausa, j, [pasta] {
+              if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
+                capturar(caixa, pasta, QStringLiteral("6-pergunta"));
+                if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
+              }
+            });
+            j->close();
           });
-          j->close();
         });
       });
     });

@@ -52,4 +52,13 @@ std::optional<TCor> TInteracaoTela::escolherCor(QWidget* pai, TCor atual) {
   return corRGB(c.red(), c.green(), c.blue());
 }
 
+std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoFigura(
+    QWidget* pai, const std::filesystem::path& pasta, const std::string& nomeProposto) {
+  std::unique_ptr<QFileDialog> d(criarDialogoFigura(pai, pasta, qs(nomeProposto)));
+  if (d->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList escolhidos = d->selectedFiles();
+  if (escolhidos.isEmpty()) return std::nullopt;
+  return caminhoDe(escolhidos.front());
+}
+
 }  // namespace galeria::ui

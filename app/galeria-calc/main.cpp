@@ -3,6 +3,7 @@
 //                [--salvar SAIDA.gal] [--custo] [--json]
 //   galeria-calc PROJETO.gal --tabela-aterros 0,30:10,00:0,10 [--csv SAIDA.csv] [--json]
 //   galeria-calc PROJETO.gal --secao-economica [--salvar SAIDA.gal] [--json]
+//   galeria-calc PROJETO.gal --figura NOME SAIDA.png|svg
 // With a project file it does what "Abrir" does: the configuration check and
 // reading of the installation folder, the file read, the mesh rebuilt, the
 // calculation and the stored mesh and bar choice put back. Without one it
@@ -20,6 +21,7 @@
 #include "document/documento.h"
 #include "documento_json.h"
 #include "estudos.h"
+#include "figura_saida.h"
 #include "forms/precos_custo.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
@@ -53,6 +55,9 @@ const char* const uso =
     "  --csv SAIDA.csv              grava a tabela de aterros (;, vírgula decimal, UTF-8 com BOM)\n"
     "  --secao-economica            busca a espessura e as telas de menor custo por metro;\n"
     "                               com --salvar, grava o projeto com a seção encontrada\n"
+    "  --figura NOME SAIDA.png|svg  grava uma figura da janela principal (800 x 500 pixels):\n"
+    "                               secao, malha, deslocamentos, normal, cortante, momento\n"
+    "                               ou envoltoria (com os três carregamentos)\n"
     "Saída: 0 cálculo completo (ou estudo feito), 1 cálculo interrompido (ou nenhuma seção\n"
     "atende), 2 erro de uso, 3 erro de arquivo.\n";
 
@@ -65,6 +70,7 @@ struct TOpcoes {
   bool json = false;
   bool ajuda = false;
   TOpcoesEstudo estudo;  // --tabela-aterros, --csv, --secao-economica
+  TOpcoesFigura figura;  // --figura
 };
 
 // The value of an option given as "--nome VALOR" or "--nome=VALOR".
@@ -123,6 +129,8 @@ bool lerOpcoes(int argc, char** argv, TOpcoes& o, std::string& erro) {
       o.estudo.csv = fs::path(valor);
     } else if (arg == "--secao-economica") {
       o.estudo.secaoEconomica = true;
+    } else if (arg == "--figura") {
+      if (!lerOpcaoFigura(argc, argv, i, o.figura, erro)) return false;
     } else if (!arg.empty() && arg[0] == '-') {
       erro = "Argumento desconhecido: " + arg + ".";
       return false;
@@ -278,6 +286,16 @@ int main(int argc, char** argv) {
     return saidaUso;
   }
 
+  if (erro = verificarFigura(opcoes.figura); !erro.empty()) {
+    std::cerr << erro << '\n';
+    return saidaUso;
+  }
+  if (figuraPedida(opcoes.figura) &&
+      (estudoPedido(estudo) || opcoes.salvar || opcoes.custo || opcoes.json)) {
+    std::cerr << "--figura não se combina com --salvar, --custo, --json nem com os estudos.\n";
+    return saidaUso;
+  }
+
   TConfiguracao configuracao;
   std::vector<std::string> avisos;
   if (!lerInstalacao(opcoes, configuracao, avisos)) return saidaArquivo;
@@ -286,6 +304,7 @@ int main(int argc, char** argv) {
   TRegistroMemoria registro;
   if (auto saida = abrirOuCalcular(opcoes, doc, registro, avisos)) return *saida;
   if (estudoPedido(estudo)) return executarEstudo(estudo, doc, avisos);
+  if (figuraPedida(opcoes.figura)) return gravarFiguraPedida(opcoes.figura, doc, avisos);
 
   std::optional<TResultadoCusto> custo;
   if (opcoes.custo)

@@ -40,14 +40,18 @@ class TInteracaoTeste : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget*, const std::filesystem::path& pasta) override;
   std::optional<TCor> escolherCor(QWidget*, TCor atual) override;
+  std::optional<std::filesystem::path> escolherArquivoFigura(
+      QWidget*, const std::filesystem::path& pasta, const std::string& nomeProposto) override;
 
   std::vector<std::vector<std::string>> avisos;
   std::vector<TPergunta> perguntas;
   std::deque<TResposta> respostas;
   std::deque<std::optional<std::filesystem::path>> abrir, salvar;
   std::vector<std::filesystem::path> pastasDosDialogos;
-  std::deque<std::optional<TCor>> cores;  // answers of the colour picker
-  std::vector<TCor> coresAtuais;          // the colour each picker opened on
+  std::deque<std::optional<TCor>> cores;                     // answers of the colour picker
+  std::vector<TCor> coresAtuais;                             // the colour each picker opened on
+  std::deque<std::optional<std::filesystem::path>> figuras;  // answers of the picture dialog
+  std::vector<std::string> nomesPropostos;                   // the name each one proposed
   int semResposta = 0;
 };
 

@@ -12,5 +12,7 @@ std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
 std::unique_ptr<QObject> criarTesteSuperficie();
+std::unique_ptr<QObject> criarTesteGraficos();
+std::unique_ptr<QObject> criarTesteFigura();
 
 }  // namespace galeria::ui::teste
