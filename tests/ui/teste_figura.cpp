@@ -2,12 +2,16 @@
 // of the panes' context menus, and by the batch command's --figura, read
 // back with Qt's own PNG and SVG readers.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 
@@ -187,6 +191,19 @@ class TesteFigura : public QObject {
     j.acao(TComando::Calcular)->trigger();
     t.voltar();
     QVERIFY(a->acaoSalvarFigura(TPainelFigura::grafico)->isEnabled());
+    // A right click on a side panel opens the chart pane's menu.
+    QTest::mouseClick(j.botao(TComando::Momento), Qt::LeftButton);
+    TPainel* pd = a->painelLateral(TPainelLateral::Pd);
+    QList<QAction*> noMenu;
+    QTimer::singleShot(0, [&noMenu] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        noMenu = menu->actions();
+        menu->close();
+      }
+    });
+    QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(5, 5), pd->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pd, &clique);
+    QCOMPARE(noMenu, QList<QAction*>{a->acaoSalvarFigura(TPainelFigura::grafico)});
 
     const fs::path arquivos = t.instalacao.pasta() / "Arquivos";
     t.interacao.figuras = {arquivos / "malha.svg", std::nullopt};
