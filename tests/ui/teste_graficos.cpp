@@ -110,7 +110,7 @@ class TesteGraficos : public QObject {
     for (TPainelLateral p : laterais) QVERIFY(!a->molduraLateral(p)->isVisible());
   }
 
-  // Each chart button draws its own chart where the Part of the window says
+  // Each chart button draws its own chart where the window puts it
   // (the displaced shape on the pane, the force charts on the side panels
   // with the pane left clear) and alone stays down.
   void cadaBotaoDesenhaSeuGrafico_data() {
