@@ -35,17 +35,25 @@ TLayoutJanela layoutJanela(int largura, int altura, int alturaAreaDesenho) {
                          larguraCaixaColuna, alturaCaixaColuna};
   l.caixaCarregamentos = l.caixaMaximos = caixa;
 
-  const int g = maisProximoInteiro((larguraGrafico - 440) / 4.0);
-  const int v = maisProximoInteiro((alturaInferior - 240) / 2.0);
-  l.paineisLaterais[static_cast<int>(TPainelLateral::Pe)] = {g, v, 100, 240};
-  l.paineisLaterais[static_cast<int>(TPainelLateral::Ps)] = {2 * g + 100, v + 20, 240, 100};
-  l.paineisLaterais[static_cast<int>(TPainelLateral::Pb)] = {2 * g + 100, alturaInferior - 100 - v,
-                                                             240, 100};
-  l.paineisLaterais[static_cast<int>(TPainelLateral::Pd)] = {3 * g + 340, v, 100, 240};
-  l.tituloGrafico = {maisProximoInteiro((larguraGrafico - larguraTituloGrafico) / 2.0),
-                     topoTituloGrafico, larguraTituloGrafico, alturaTituloGrafico};
+  const TLayoutGrafico g = layoutGrafico(larguraGrafico, alturaInferior);
+  l.paineisLaterais = g.paineisLaterais;
+  l.tituloGrafico = g.titulo;
 
   l.remaximizar = altura < alturaAreaDesenho;
+  return l;
+}
+
+TLayoutGrafico layoutGrafico(int largura, int altura) {
+  TLayoutGrafico l;
+  const int g = maisProximoInteiro((largura - 440) / 4.0);
+  const int v = maisProximoInteiro((altura - 240) / 2.0);
+  l.paineisLaterais[static_cast<int>(TPainelLateral::Pe)] = {g, v, 100, 240};
+  l.paineisLaterais[static_cast<int>(TPainelLateral::Ps)] = {2 * g + 100, v + 20, 240, 100};
+  l.paineisLaterais[static_cast<int>(TPainelLateral::Pb)] = {2 * g + 100, altura - 100 - v, 240,
+                                                             100};
+  l.paineisLaterais[static_cast<int>(TPainelLateral::Pd)] = {3 * g + 340, v, 100, 240};
+  l.titulo = {maisProximoInteiro((largura - larguraTituloGrafico) / 2.0), topoTituloGrafico,
+              larguraTituloGrafico, alturaTituloGrafico};
   return l;
 }
 

@@ -33,4 +33,12 @@ inline constexpr int larguraTituloGrafico = 120, topoTituloGrafico = 5, alturaTi
 // `alturaAreaDesenho` is the drawing-area height recorded at the last activation.
 TLayoutJanela layoutJanela(int largura, int altura, int alturaAreaDesenho);
 
+// The chart pane's own part of the rule, for a pane of the given size: its
+// four side panels and its title line. A saved chart picture is laid out by it too.
+struct TLayoutGrafico {
+  std::array<TRetangulo, 4> paineisLaterais;  // indexed by TPainelLateral
+  TRetangulo titulo;
+};
+TLayoutGrafico layoutGrafico(int largura, int altura);
+
 }  // namespace galeria

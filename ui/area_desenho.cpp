@@ -1,5 +1,6 @@
 #include "ui/area_desenho.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -64,6 +65,7 @@ TAreaDesenho::TAreaDesenho(QWidget* pai) : QWidget(pai) {
   montarColunaCarregamentos();
   montarGrafico();
   montarColunaMaximos();
+  montarMenusFigura();
 }
 
 void TAreaDesenho::montarColunaCarregamentos() {
@@ -142,6 +144,33 @@ void TAreaDesenho::montarColunaMaximos() {
   coluna->addStretch();
 }
 
+void TAreaDesenho::montarMenusFigura() {
+  for (TPainelFigura p : {TPainelFigura::secao, TPainelFigura::malha, TPainelFigura::grafico}) {
+    auto* a = new QAction(QString::fromUtf8(itemSalvarFigura), this);
+    a->setObjectName(QStringLiteral("salvarFigura"));
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this, p] { emit salvarFiguraPedida(p); });
+    // The pane's actions are its context menu; a right click on a side panel
+    // or on the title line reaches the chart pane.
+    TPainel* painel = painelFigura(p);
+    painel->addAction(a);
+    painel->setContextMenuPolicy(Qt::ActionsContextMenu);
+    acoesFigura_[static_cast<size_t>(p)] = a;
+  }
+}
+
+TPainel* TAreaDesenho::painelFigura(TPainelFigura p) const {
+  switch (p) {
+    case TPainelFigura::secao:
+      return secao_;
+    case TPainelFigura::malha:
+      return malha_;
+    case TPainelFigura::grafico:
+      break;
+  }
+  return grafico_;
+}
+
 void TAreaDesenho::aplicarLayout(const TLayoutJanela& l) {
   secao_->setGeometry(qrect(l.secao));
   malha_->setGeometry(qrect(l.malha));
@@ -178,6 +207,8 @@ void TAreaDesenho::aplicarEstado(const TEstadoJanela& e) {
   for (QLabel* r : rotulosMaximos_) r->setEnabled(e.rotulosMaximosHabilitados());
   for (size_t i = 0; i < valoresMaximos_.size(); ++i)
     valoresMaximos_[i]->setText(qs(e.valoresMaximos()[i]));
+  for (TPainelFigura p : {TPainelFigura::secao, TPainelFigura::malha, TPainelFigura::grafico})
+    acaoSalvarFigura(p)->setEnabled(figuraNoPainel(e, p).has_value());
 }
 
 void TAreaDesenho::aplicarCores(const TCores& cores) {

@@ -7,9 +7,11 @@
 #include <array>
 
 #include "forms/estado_janela.h"
+#include "forms/figuras.h"
 #include "forms/layout_janela.h"
 #include "project/cores.h"
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -37,12 +39,18 @@ class TAreaDesenho : public QWidget {
   QFrame* molduraLateral(TPainelLateral p) const { return molduras_[static_cast<size_t>(p)]; }
   QCheckBox* caixaCarregamento(int k) const { return carregamentos_[static_cast<size_t>(k - 1)]; }
   QLabel* tituloGrafico() const { return titulo_; }
+  // The pane of a picture, and the "Salvar figura..." item of its context
+  // menu (the chart pane's covers its side panels and title line).
+  TPainel* painelFigura(TPainelFigura p) const;
+  QAction* acaoSalvarFigura(TPainelFigura p) const { return acoesFigura_[static_cast<size_t>(p)]; }
 
  signals:
   // A load-arrangement check box changed by the person, k = 1..3.
   void carregamentoAlterado(int k, bool marcado);
   // The area changed size: the layout rule runs.
   void redimensionada();
+  // "Salvar figura..." chosen in a pane's context menu.
+  void salvarFiguraPedida(TPainelFigura p);
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -52,6 +60,7 @@ class TAreaDesenho : public QWidget {
   void montarColunaCarregamentos();
   void montarGrafico();
   void montarColunaMaximos();
+  void montarMenusFigura();
 
   TPainel* secao_;
   TPainel* malha_;
@@ -68,6 +77,7 @@ class TAreaDesenho : public QWidget {
   QFrame* caixaMaximos_;
   std::array<QLabel*, 5> rotulosMaximos_{};  // the title and the four captions
   std::array<QLabel*, 8> valoresMaximos_{};
+  std::array<QAction*, 3> acoesFigura_{};  // indexed by TPainelFigura
 };
 
 }  // namespace galeria::ui

@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <functional>
 
+#include "forms/figuras.h"
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/dialogo_relatorio.h"
@@ -23,9 +26,66 @@ namespace {
 // Time for the window manager and the painting to settle between steps.
 constexpr int pausa = 700;
 
+// The start: the window, then the geometry dialog pictured inside its own
+// modal loop and confirmed.
+void capturarInicio(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  TJanelaPrincipal* j = &janela;
+  QTimer::singleShot(pausa, j, [j, pasta, seguir] {
+    capturar(j, pasta, QStringLiteral("1-inicio"));
+    QTimer::singleShot(pausa, j, [j, pasta] {
+      capturar(j->dialogoGeometria(), pasta, QStringLiteral("2-geometria"));
+      j->dialogoGeometria()->confirmar();
+    });
+    j->acao(TComando::Geometria)->trigger();
+    seguir();
+  });
+}
+
+// "Calcular", the progress window, "Voltar" and the calculated window.
+void capturarCalculo(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  TJanelaPrincipal* j = &janela;
+  QTimer::singleShot(pausa, j, [j, pasta, seguir] {
+    capturar(j, pasta, QStringLiteral("3-geometria-confirmada"));
+    j->acao(TComando::Calcular)->trigger();
+    QTimer::singleShot(pausa, j, [j, pasta, seguir] {
+      capturar(j->janelaCalcular(), pasta, QStringLiteral("4-calculo"));
+      j->janelaCalcular()->botaoVoltar()->click();
+      QTimer::singleShot(pausa, j, [j, pasta, seguir] {
+        capturar(j, pasta, QStringLiteral("5-calculado"));
+        seguir();
+      });
+    });
+  });
+}
+
+// The five charts of the calculated project one after the other, each by its
+// button, as "5-grafico-<n>-<name>".
+void capturarGrafico(TJanelaPrincipal* j, const QString& pasta, int i, const TSeguir& seguir) {
+  static constexpr std::array<TComando, 5> botoes = {TComando::Deslocamentos, TComando::Normal,
+                                                     TComando::Cortante, TComando::Momento,
+                                                     TComando::Envoltoria};
+  if (i >= static_cast<int>(botoes.size())) {
+    seguir();
+    return;
+  }
+  const TComando c = botoes[static_cast<size_t>(i)];
+  j->acao(c)->trigger();
+  QTimer::singleShot(pausa, j, [j, pasta, i, c, seguir] {
+    capturar(j, pasta,
+             QStringLiteral("5-grafico-%1-").arg(i + 1) +
+                 QString::fromUtf8(nomeFigura(figuraDoGrafico(*graficoDoComando(c)))));
+    capturarGrafico(j, pasta, i + 1, seguir);
+  });
+}
+
+void capturarGraficos(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  capturarGrafico(&janela, pasta, 0, seguir);
+}
+
 // The report's preview of the calculated project, shown maximized, then a
 // later page; then "Fechar".
-void capturarRelatorio(TJanelaPrincipal* j, const QString& pasta) {
+void capturarRelatorio(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  TJanelaPrincipal* j = &janela;
   QTimer::singleShot(pausa, j, [j, pasta] {
     auto* d = j->findChild<TDialogoRelatorio*>();
     if (!d) return;
@@ -41,6 +101,33 @@ void capturarRelatorio(TJanelaPrincipal* j, const QString& pasta) {
     });
   });
   j->abrirRelatorio();
+  seguir();
+}
+
+// The calculated project holds a reinforcement choice not yet saved: closing
+// asks, and is answered "Não".
+void capturarFechamento(TJanelaPrincipal& janela, const QString& pasta, TSeguir) {
+  TJanelaPrincipal* j = &janela;
+  QTimer::singleShot(pausa, j, [pasta] {
+    if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
+      capturar(caixa, pasta, QStringLiteral("6-pergunta"));
+      if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
+    }
+  });
+  j->close();
+}
+
+using TPassoCaptura = void (*)(TJanelaPrincipal&, const QString&, TSeguir);
+
+// The sequence, in order; each step calls the next when its windows are done.
+constexpr std::array<TPassoCaptura, 6> passos = {
+    capturarInicio,           capturarCalculo,   capturarGraficos,
+    capturarResultadosECusto, capturarRelatorio, capturarFechamento,
+};
+
+void executarPasso(TJanelaPrincipal& janela, const QString& pasta, size_t i) {
+  if (i >= passos.size()) return;
+  passos[i](janela, pasta, [&janela, pasta, i] { executarPasso(janela, pasta, i + 1); });
 }
 
 }  // namespace
@@ -58,39 +145,7 @@ void capturar(QWidget* widget, const QString& pasta, const QString& nome) {
 }
 
 void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
-  TJanelaPrincipal* j = &janela;
-  QTimer::singleShot(pausa, j, [j, pasta] {
-    capturar(j, pasta, QStringLiteral("1-inicio"));
-    // Inside the dialog's own modal loop: picture, then "Confirma".
-    QTimer::singleShot(pausa, j, [j, pasta] {
-      capturar(j->dialogoGeometria(), pasta, QStringLiteral("2-geometria"));
-      j->dialogoGeometria()->confirmar();
-    });
-    j->acao(TComando::Geometria)->trigger();
-    QTimer::singleShot(pausa, j, [j, pasta] {
-      capturar(j, pasta, QStringLiteral("3-geometria-confirmada"));
-      j->acao(TComando::Calcular)->trigger();
-      QTimer::singleShot(pausa, j, [j, pasta] {
-        capturar(j->janelaCalcular(), pasta, QStringLiteral("4-calculo"));
-        j->janelaCalcular()->botaoVoltar()->click();
-        QTimer::singleShot(pausa, j, [j, pasta] {
-          capturar(j, pasta, QStringLiteral("5-calculado"));
-          capturarResultadosECusto(*j, pasta, [j, pasta] {
-            capturarRelatorio(j, pasta);
-            // The calculated project holds a reinforcement choice not yet
-            // saved: the question comes, and is answered "Não".
-            QTimer::singleShot(pausa, j, [pasta] {
-              if (auto* caixa = qobject_cast<TCaixaAviso*>(QApplication::activeModalWidget())) {
-                capturar(caixa, pasta, QStringLiteral("6-pergunta"));
-                if (auto* nao = caixa->findChild<QPushButton*>(QStringLiteral("Não"))) nao->click();
-              }
-            });
-            j->close();
-          });
-        });
-      });
-    });
-  });
+  executarPasso(janela, pasta, 0);
 }
 
 }  // namespace galeria::ui

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "forms/figuras.h"
 #include "ui/saida/texto_qt.h"
 
 namespace galeria::ui {
@@ -23,6 +24,23 @@ QFileDialog* criarDialogoProjeto(QWidget* pai, const std::filesystem::path& past
     tipos->setItemText(0, texto);
   d->setDefaultSuffix(QStringLiteral("gal"));
   if (salvar) d->selectFile(QStringLiteral("galeria1"));
+  return d;
+}
+
+QFileDialog* criarDialogoFigura(QWidget* pai, const std::filesystem::path& pasta,
+                                const QString& nomeProposto) {
+  auto* d = new QFileDialog(pai, QString::fromUtf8(itemSalvarFigura).remove(QStringLiteral("...")),
+                            qsCaminho(pasta));
+  d->setOption(QFileDialog::DontUseNativeDialog, true);
+  d->setAcceptMode(QFileDialog::AcceptSave);
+  d->setFileMode(QFileDialog::AnyFile);
+  const QString png = QString::fromUtf8(filtroFiguraPng), svg = QString::fromUtf8(filtroFiguraSvg);
+  d->setNameFilters({png, svg});
+  d->setDefaultSuffix(QStringLiteral("png"));
+  QObject::connect(d, &QFileDialog::filterSelected, d, [d, svg](const QString& filtro) {
+    d->setDefaultSuffix(filtro == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  d->selectFile(nomeProposto);
   return d;
 }
 

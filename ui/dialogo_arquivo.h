@@ -14,4 +14,9 @@ inline const char* const filtroProjetos =
 // A dialog set up for opening or saving a project, not yet shown.
 QFileDialog* criarDialogoProjeto(QWidget* pai, const std::filesystem::path& pasta, bool salvar);
 
+// The save dialog of "Salvar figura...": PNG or SVG, the extension following
+// the filter chosen, `nomeProposto` in the name box.
+QFileDialog* criarDialogoFigura(QWidget* pai, const std::filesystem::path& pasta,
+                                const QString& nomeProposto);
+
 }  // namespace galeria::ui

@@ -62,4 +62,13 @@ std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoPdf(
   return caminhoDe(d.selectedFiles().front());
 }
 
+std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoFigura(
+    QWidget* pai, const std::filesystem::path& pasta, const std::string& nomeProposto) {
+  std::unique_ptr<QFileDialog> d(criarDialogoFigura(pai, pasta, qs(nomeProposto)));
+  if (d->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList escolhidos = d->selectedFiles();
+  if (escolhidos.isEmpty()) return std::nullopt;
+  return caminhoDe(escolhidos.front());
+}
+
 }  // namespace galeria::ui

@@ -33,6 +33,10 @@ class TInteracao {
   // nothing when cancelled.
   virtual std::optional<std::filesystem::path> escolherArquivoPdf(
       QWidget* pai, const std::filesystem::path& sugestao) = 0;
+  // The save dialog of a picture (PNG or SVG), opened in `pasta` with
+  // `nomeProposto`; nothing when cancelled.
+  virtual std::optional<std::filesystem::path> escolherArquivoFigura(
+      QWidget* pai, const std::filesystem::path& pasta, const std::string& nomeProposto) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -47,6 +51,8 @@ class TInteracaoTela : public TInteracao {
   std::optional<TCor> escolherCor(QWidget* pai, TCor atual) override;
   std::optional<std::filesystem::path> escolherArquivoPdf(
       QWidget* pai, const std::filesystem::path& sugestao) override;
+  std::optional<std::filesystem::path> escolherArquivoFigura(
+      QWidget* pai, const std::filesystem::path& pasta, const std::string& nomeProposto) override;
 };
 
 }  // namespace galeria::ui

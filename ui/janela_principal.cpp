@@ -41,6 +41,7 @@ TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfigu
   connect(area_, &TAreaDesenho::redimensionada, this, &TJanelaPrincipal::layout);
   connect(area_, &TAreaDesenho::carregamentoAlterado, this,
           &TJanelaPrincipal::carregamentoAlterado);
+  connect(area_, &TAreaDesenho::salvarFiguraPedida, this, &TJanelaPrincipal::pedirFigura);
   statusBar();
 
   // Every window of the program exists from the start; only this one shows.

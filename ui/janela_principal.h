@@ -16,6 +16,7 @@
 #include "forms/comandos.h"
 #include "forms/estado_janela.h"
 #include "report/relatorio.h"
+#include "forms/figuras.h"
 
 class QAction;
 class QToolBar;
@@ -103,6 +104,16 @@ class TJanelaPrincipal : public QMainWindow {
   void indisponivel();
   void carregamentoAlterado(int k, bool marcado);
 
+ public:
+  // ---- saving pictures (ui/janela_principal_figura.cpp) ----
+  // "Salvar figura..." of a pane: the file dialog, then salvarFigura.
+  void pedirFigura(TPainelFigura painel);
+  // Writes the picture the pane shows, at the pane's size and with the
+  // arrangements ticked; false (and the message shown) on failure or when
+  // the pane shows nothing.
+  bool salvarFigura(TPainelFigura painel, const std::filesystem::path& caminho);
+
+ private:
   // The unsaved-changes question before the project is replaced or the
   // program ends; false when the person chose to stay.
   bool podeDescartarProjeto();

@@ -4,6 +4,7 @@
 //   galeria-calc PROJETO.gal --tabela-aterros 0,30:10,00:0,10 [--csv SAIDA.csv] [--json]
 //   galeria-calc PROJETO.gal --secao-economica [--salvar SAIDA.gal] [--json]
 //   galeria-calc PROJETO.gal [--relatorio SAIDA.pdf] [--quantitativos SAIDA.csv]
+//   galeria-calc PROJETO.gal --figura NOME SAIDA.png|svg
 // With a project file it does what "Abrir" does: the configuration check and
 // reading of the installation folder, the file read, the mesh rebuilt, the
 // calculation and the stored mesh and bar choice put back. Without one it
@@ -22,6 +23,7 @@
 #include "document/documento.h"
 #include "documento_json.h"
 #include "estudos.h"
+#include "figura_saida.h"
 #include "forms/precos_custo.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
@@ -62,6 +64,9 @@ const char* const uso =
     "  --quantitativos SAIDA.csv    grava os quantitativos e o custo (;, vírgula decimal, UTF-8\n"
     "                               com BOM)\n"
     "  Com cálculo interrompido ou qualquer erro, nenhum relatório ou tabela é gravado.\n"
+    "  --figura NOME SAIDA.png|svg  grava uma figura da janela principal (800 x 500 pixels):\n"
+    "                               secao, malha, deslocamentos, normal, cortante, momento\n"
+    "                               ou envoltoria (com os três carregamentos)\n"
     "Saída: 0 cálculo completo (ou estudo feito), 1 cálculo interrompido (ou nenhuma seção\n"
     "atende), 2 erro de uso, 3 erro de arquivo.\n";
 
@@ -76,6 +81,7 @@ struct TOpcoes {
   bool json = false;
   bool ajuda = false;
   TOpcoesEstudo estudo;  // --tabela-aterros, --csv, --secao-economica
+  TOpcoesFigura figura;  // --figura
 };
 
 // The value of an option given as "--nome VALOR" or "--nome=VALOR".
@@ -140,6 +146,8 @@ bool lerOpcoes(int argc, char** argv, TOpcoes& o, std::string& erro) {
       o.quantitativos = fs::path(valor);
     } else if (arg == "--secao-economica") {
       o.estudo.secaoEconomica = true;
+    } else if (arg == "--figura") {
+      if (!lerOpcaoFigura(argc, argv, i, o.figura, erro)) return false;
     } else if (!arg.empty() && arg[0] == '-') {
       erro = "Argumento desconhecido: " + arg + ".";
       return false;
@@ -318,6 +326,18 @@ int main(int argc, char** argv) {
     return saidaUso;
   }
 
+  if (erro = verificarFigura(opcoes.figura); !erro.empty()) {
+    std::cerr << erro << '\n';
+    return saidaUso;
+  }
+  if (figuraPedida(opcoes.figura) &&
+      (estudoPedido(estudo) || opcoes.salvar || opcoes.custo || opcoes.json ||
+       opcoes.relatorio || opcoes.quantitativos)) {
+    std::cerr << "--figura não se combina com --salvar, --custo, --json, --relatorio, "
+                 "--quantitativos nem com os estudos.\n";
+    return saidaUso;
+  }
+
   TConfiguracao configuracao;
   std::vector<std::string> avisos;
   if (!lerInstalacao(opcoes, configuracao, avisos)) return saidaArquivo;
@@ -326,6 +346,7 @@ int main(int argc, char** argv) {
   TRegistroMemoria registro;
   if (auto saida = abrirOuCalcular(opcoes, doc, registro, avisos)) return *saida;
   if (estudoPedido(estudo)) return executarEstudo(estudo, doc, avisos);
+  if (figuraPedida(opcoes.figura)) return gravarFiguraPedida(opcoes.figura, doc, avisos);
 
   std::optional<TResultadoCusto> custo;
   if (opcoes.custo)

@@ -81,6 +81,19 @@ std::optional<std::filesystem::path> TInteracaoTeste::escolherArquivoPdf(
   return r;
 }
 
+std::optional<fs::path> TInteracaoTeste::escolherArquivoFigura(QWidget*, const fs::path& pasta,
+                                                               const std::string& nomeProposto) {
+  pastasDosDialogos.push_back(pasta);
+  nomesPropostos.push_back(nomeProposto);
+  if (figuras.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = figuras.front();
+  figuras.pop_front();
+  return r;
+}
+
 TJanelaTeste::TJanelaTeste() {
   janela = std::make_unique<TJanelaPrincipal>(
       instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);

@@ -42,6 +42,8 @@ class TInteracaoTeste : public TInteracao {
   std::optional<TCor> escolherCor(QWidget*, TCor atual) override;
   std::optional<std::filesystem::path> escolherArquivoPdf(
       QWidget*, const std::filesystem::path& sugestao) override;
+  std::optional<std::filesystem::path> escolherArquivoFigura(
+      QWidget*, const std::filesystem::path& pasta, const std::string& nomeProposto) override;
 
   std::vector<std::vector<std::string>> avisos;
   std::vector<TPergunta> perguntas;
@@ -52,6 +54,10 @@ class TInteracaoTeste : public TInteracao {
   std::vector<TCor> coresAtuais;                         // the colour each picker opened on
   std::deque<std::optional<std::filesystem::path>> pdf;  // answers of "Exportar PDF..."
   std::vector<std::filesystem::path> sugestoesPdf;       // the names it proposed
+  std::deque<std::optional<TCor>> cores;                     // answers of the colour picker
+  std::vector<TCor> coresAtuais;                             // the colour each picker opened on
+  std::deque<std::optional<std::filesystem::path>> figuras;  // answers of the picture dialog
+  std::vector<std::string> nomesPropostos;                   // the name each one proposed
   int semResposta = 0;
 };
 

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
                        criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
                        criarTesteSuperficie, criarTesteDialogoResultados, criarTesteDialogoCusto,
-                       criarTesteDialogoRelatorio, criarTesteRelatorioPdf})
+                       criarTesteDialogoRelatorio, criarTesteRelatorioPdf,
+                       criarTesteGraficos, criarTesteFigura})
       v.push_back(criar());
     return v;
   }();

@@ -2,6 +2,7 @@
 // panes of the main window drawn through it.
 #include <QAction>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -66,6 +67,38 @@ class TesteSuperficie : public QObject {
 
   // Confirming the geometry draws the section and the mesh on their panes;
   // "Calcular" and "Voltar" draw the displacement chart.
+  // Two parts of one picture drawn in turn through one painter: each draws
+  // from its own origin, with its own pen, and nothing of it passes its edge.
+  void partesDeUmaImagemComUmPintor() {
+    QImage img(100, 50, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    {
+      QPainter pintor(&img);
+      TSuperficieQt esquerda(pintor, QRect(0, 0, 50, 50)), direita(pintor, QRect(50, 10, 40, 30));
+      esquerda.preencher(branco);
+      direita.preencher(branco);
+      esquerda.caneta(1, vermelho);
+      direita.caneta(3, azul);
+      // Interleaved, each line far past its surface's right edge.
+      esquerda.linha({0, 5}, {500, 5});
+      direita.linha({0, 15}, {500, 15});
+      esquerda.linha({0, 45}, {500, 45});
+      direita.circulo({-10, -10}, {10, 10});
+    }
+    QCOMPARE(contar(img, QRect(0, 5, 50, 1), qcor(vermelho)), 50);
+    QCOMPARE(contar(img, QRect(0, 45, 50, 1), qcor(vermelho)), 50);
+    QCOMPARE(contar(img, QRect(50, 0, 50, 50), qcor(vermelho)), 0);
+    // The right part's line at its own y 15 (image y 25), 3 pixels wide,
+    // stopping at its edge x = 89.
+    QCOMPARE(contar(img, QRect(50, 25, 40, 1), qcor(azul)), 40);
+    QCOMPARE(contar(img, QRect(50, 24, 40, 3), qcor(azul)), 120);
+    QCOMPARE(contar(img, QRect(90, 0, 10, 50), qcor(azul)), 0);
+    QCOMPARE(img.pixelColor(95, 25), QColor(Qt::black));
+    // The circle around its origin is cut to its top-left quarter.
+    QVERIFY(contar(img, QRect(50, 10, 12, 12), qcor(azul)) > 5);
+    QCOMPARE(contar(img, QRect(0, 0, 50, 50), qcor(azul)), 0);
+  }
+
   void paineisDesenhadosPelaCamadaDeDesenho() {
     TJanelaTeste t;
     TAreaDesenho* a = t.janela->areaDesenho();

@@ -17,5 +17,7 @@ std::unique_ptr<QObject> criarTesteDialogoCusto();
 // Calculation report: the preview and the batch command's PDF and CSV.
 std::unique_ptr<QObject> criarTesteDialogoRelatorio();
 std::unique_ptr<QObject> criarTesteRelatorioPdf();
+std::unique_ptr<QObject> criarTesteGraficos();
+std::unique_ptr<QObject> criarTesteFigura();
 
 }  // namespace galeria::ui::teste

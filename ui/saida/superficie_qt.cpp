@@ -37,6 +37,14 @@ TSuperficieQt::TSuperficieQt(QPainter& pintor, int largura, int altura, const QT
       recortar_(true),
       caneta_(canetaDe(1, TCorRGB{})) {}
 
+TSuperficieQt::TSuperficieQt(QPainter& pintor, QRect area)
+    : TSuperficieQt(pintor, area.width(), area.height(),
+                    QTransform::fromTranslate(area.x(), area.y())) {
+  // Whole pixels, as on a surface with a painter of its own.
+  pintor_.setRenderHint(QPainter::Antialiasing, false);
+  pintor_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 QPainter& TSuperficieQt::ativar() {
   if (!recortar_) return pintor_;
   if (pintor_.transform() != posicao_ || !pintor_.hasClipping()) {
@@ -46,6 +54,25 @@ QPainter& TSuperficieQt::ativar() {
   if (pintor_.pen() != caneta_) pintor_.setPen(caneta_);
   pintor_.setBrush(Qt::NoBrush);
   return pintor_;
+}
+
+TSuperficieQt::TSuperficieQt(QPainter& pintor, QRect area)
+    : pintor_(&pintor),
+      largura_(area.width()),
+      altura_(area.height()),
+      origem_(area.topLeft()),
+      compartilhado_(true) {
+  pintor_->setRenderHint(QPainter::Antialiasing, false);
+  pintor_->setRenderHint(QPainter::TextAntialiasing, true);
+  caneta(1, TCorRGB{});
+}
+
+void TSuperficieQt::preparar() {
+  if (!compartilhado_) return;
+  pintor_->setTransform(QTransform::fromTranslate(origem_.x(), origem_.y()));
+  pintor_->setClipRect(QRect(0, 0, largura_, altura_));
+  pintor_->setBrush(Qt::NoBrush);
+  pintor_->setPen(caneta_);
 }
 
 void TSuperficieQt::preencher(TCorRGB fundo) {

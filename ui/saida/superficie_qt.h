@@ -4,6 +4,7 @@
 // diagrams through it on the printer's and the PDF writer's pages.
 #include <QPainter>
 #include <QTransform>
+#include <QRect>
 #include <optional>
 
 #include "drawing/superficie.h"
@@ -21,6 +22,10 @@ class TSuperficieQt : public Superficie {
   // member panels of a force chart): each puts back its own transform, clip
   // and pen before it draws.
   TSuperficieQt(QPainter& pintor, int largura, int altura, const QTransform& posicao);
+  // The rectangle `area` of a picture that `pintor` draws, clipped to it,
+  // with its own origin and pen (a chart pane and its side panels in one
+  // image).
+  TSuperficieQt(QPainter& pintor, QRect area);
 
   int largura() const override { return largura_; }
   int altura() const override { return altura_; }
