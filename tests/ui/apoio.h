@@ -54,8 +54,6 @@ class TInteracaoTeste : public TInteracao {
   std::vector<TCor> coresAtuais;                         // the colour each picker opened on
   std::deque<std::optional<std::filesystem::path>> pdf;  // answers of "Exportar PDF..."
   std::vector<std::filesystem::path> sugestoesPdf;       // the names it proposed
-  std::deque<std::optional<TCor>> cores;                     // answers of the colour picker
-  std::vector<TCor> coresAtuais;                             // the colour each picker opened on
   std::deque<std::optional<std::filesystem::path>> figuras;  // answers of the picture dialog
   std::vector<std::string> nomesPropostos;                   // the name each one proposed
   int semResposta = 0;

@@ -56,25 +56,6 @@ QPainter& TSuperficieQt::ativar() {
   return pintor_;
 }
 
-TSuperficieQt::TSuperficieQt(QPainter& pintor, QRect area)
-    : pintor_(&pintor),
-      largura_(area.width()),
-      altura_(area.height()),
-      origem_(area.topLeft()),
-      compartilhado_(true) {
-  pintor_->setRenderHint(QPainter::Antialiasing, false);
-  pintor_->setRenderHint(QPainter::TextAntialiasing, true);
-  caneta(1, TCorRGB{});
-}
-
-void TSuperficieQt::preparar() {
-  if (!compartilhado_) return;
-  pintor_->setTransform(QTransform::fromTranslate(origem_.x(), origem_.y()));
-  pintor_->setClipRect(QRect(0, 0, largura_, altura_));
-  pintor_->setBrush(Qt::NoBrush);
-  pintor_->setPen(caneta_);
-}
-
 void TSuperficieQt::preencher(TCorRGB fundo) {
   ativar().fillRect(QRectF(0, 0, largura_, altura_), qcor(fundo));
 }
