@@ -6,12 +6,19 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ui/caixa_aviso.h"
+#include "ui/caixa_numerica.h"
+#include "ui/dialogo_adicionar_solo.h"
 #include "ui/dialogo_geometria.h"
+#include "ui/dialogo_instalacao.h"
+#include "ui/dialogo_tipo.h"
+#include "ui/grupo_icamento.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
 
@@ -21,6 +28,50 @@ namespace {
 
 // Time for the window manager and the painting to settle between steps.
 constexpr int pausa = 700;
+
+// The installation type dialog as on record, then as a trench, then as an
+// embankment; cancelled.
+void capturarTipo(TDialogoTipo* tipo, const QString& pasta) {
+  QTimer::singleShot(pausa, tipo, [tipo, pasta] {
+    capturar(tipo, pasta, QStringLiteral("9-tipo"));
+    tipo->findChild<QRadioButton*>(QStringLiteral("Considerar"))->click();
+    QTimer::singleShot(pausa, tipo, [tipo, pasta] {
+      capturar(tipo, pasta, QStringLiteral("10-tipo-vala"));
+      tipo->findChild<QRadioButton*>(QStringLiteral("Aterro com projeção positiva"))->click();
+      tipo->findChild<QRadioButton*>(QStringLiteral("Solo natural comum"))->click();
+      QTimer::singleShot(pausa, tipo, [tipo, pasta] {
+        capturar(tipo, pasta, QStringLiteral("11-tipo-aterro"));
+        tipo->reject();
+      });
+    });
+  });
+}
+
+// The installation dialog of a calculated project (lifting displacements,
+// then the lifting moments), "Adicionar Terreno" and the installation type
+// dialog; everything cancelled. Returns once the dialog has closed.
+void capturarInstalacao(TJanelaPrincipal* j, const QString& pasta) {
+  TDialogoInstalacao* d = j->dialogoInstalacao();
+  QTimer::singleShot(pausa, d, [d, pasta] {
+    capturar(d, pasta, QStringLiteral("7-instalacao"));
+    d->grupoIcamento()->botao(TGraficoIcamento::momento)->click();
+    QTimer::singleShot(pausa, d, [d, pasta] {
+      capturar(d, pasta, QStringLiteral("7-instalacao-momento"));
+      TDialogoAdicionarSolo* solo = d->dialogoAdicionarSolo();
+      QTimer::singleShot(pausa, solo, [solo, pasta] {
+        capturar(solo, pasta, QStringLiteral("8-adicionar-terreno"));
+        solo->reject();
+      });
+      d->botaoAdicionarSolo()->click();
+      // A fill above the culvert's width lets "T" open the type dialog.
+      d->caixa(TCaixaInstalacao::hs)->setText(QStringLiteral("4,00"));
+      capturarTipo(d->dialogoTipo(), pasta);
+      d->botaoTipo()->click();
+      d->reject();
+    });
+  });
+  j->acao(TComando::Instalacao)->trigger();
+}
 
 }  // namespace
 
@@ -54,6 +105,7 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
         j->janelaCalcular()->botaoVoltar()->click();
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
+          capturarInstalacao(j, pasta);
           // The calculated project holds a reinforcement choice not yet
           // saved: the question comes, and is answered "Não".
           QTimer::singleShot(pausa, j, [pasta] {

@@ -13,6 +13,7 @@
 
 #include "document/documento.h"
 #include "forms/comandos.h"
+#include "forms/estado_instalacao.h"
 #include "forms/estado_janela.h"
 
 class QAction;
@@ -24,6 +25,7 @@ namespace galeria::ui {
 class TAreaDesenho;
 class TDialogoCores;
 class TDialogoGeometria;
+class TDialogoInstalacao;
 class TInteracao;
 class TJanelaCalcular;
 
@@ -111,6 +113,23 @@ class TJanelaPrincipal : public QMainWindow {
   TDialogoCores* cores_ = nullptr;
   std::unique_ptr<TJanelaCalcular> progresso_;
   std::vector<std::string> avisosAbertura_;  // told when the progress window closes
+
+  // ---- installation and handling, installation type (janela_principal_instalacao.cpp) ----
+ public:
+  TDialogoInstalacao* dialogoInstalacao() const { return instalacao_; }
+  const TEstadoDialogosInstalacao& estadoDialogosInstalacao() const { return estadoInstalacao_; }
+
+ private:
+  void criarDialogoInstalacao();
+  void instalacao();
+  void graficoIcamento(TGraficoIcamento g);
+  // The lifting-chart group of the installation dialog as the state says.
+  void aplicarEstadoIcamento();
+  // The lifting chart on show in the installation dialog, drawn again.
+  void tracarIcamento();
+  TDialogoInstalacao* instalacao_ = nullptr;
+  // The arching decision and the remembered text of the installation type.
+  TEstadoDialogosInstalacao estadoInstalacao_;
 };
 
 }  // namespace galeria::ui

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
   const std::vector<std::unique_ptr<QObject>> testes = [] {
     std::vector<std::unique_ptr<QObject>> v;
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
-                       criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
-                       criarTesteSuperficie})
+                       criarTesteDialogoInstalacao, criarTesteJanelaPrincipal, criarTesteAlteracoes,
+                       criarTestePrograma, criarTesteSuperficie})
       v.push_back(criar());
     return v;
   }();
