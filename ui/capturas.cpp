@@ -47,6 +47,17 @@ void capturarTipo(TDialogoTipo* tipo, const QString& pasta) {
   });
 }
 
+// The installation dialog before any calculation: the lifting charts'
+// notice; cancelled.
+void capturarInstalacaoSemResultados(TJanelaPrincipal* j, const QString& pasta) {
+  TDialogoInstalacao* d = j->dialogoInstalacao();
+  QTimer::singleShot(pausa, d, [d, pasta] {
+    capturar(d, pasta, QStringLiteral("3b-instalacao-sem-resultados"));
+    d->reject();
+  });
+  j->acao(TComando::Instalacao)->trigger();
+}
+
 // The installation dialog of a calculated project (lifting displacements,
 // then the lifting moments), "Adicionar Terreno" and the installation type
 // dialog; everything cancelled. Returns once the dialog has closed.
@@ -99,6 +110,7 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
     j->acao(TComando::Geometria)->trigger();
     QTimer::singleShot(pausa, j, [j, pasta] {
       capturar(j, pasta, QStringLiteral("3-geometria-confirmada"));
+      capturarInstalacaoSemResultados(j, pasta);
       j->acao(TComando::Calcular)->trigger();
       QTimer::singleShot(pausa, j, [j, pasta] {
         capturar(j->janelaCalcular(), pasta, QStringLiteral("4-calculo"));

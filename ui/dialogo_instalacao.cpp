@@ -1,6 +1,7 @@
 #include "ui/dialogo_instalacao.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <variant>
 
 #include "document/documento.h"
@@ -60,6 +62,19 @@ void linha(QGridLayout* g, int i, QWidget* pai, const TRotuloInstalacao& r, QLin
   g->addWidget(new QLabel(qs(r.unidade), pai), i, 2);
 }
 
+// The label column of the soil group and of the fill group, one width for
+// both, so that their boxes line up.
+int larguraRotulosSoloEDados(const QWidget* w) {
+  const QFontMetrics m(w->font());
+  int largura = 0;
+  for (const TRotuloInstalacao& r : rotulosSolo)
+    largura = std::max(largura, m.horizontalAdvance(qs(r.rotulo)));
+  for (C c : {C::hs, C::hpav})
+    largura = std::max(
+        largura, m.horizontalAdvance(qs(rotulosInstalacao[static_cast<size_t>(c) - 1].rotulo)));
+  return largura;
+}
+
 }  // namespace
 
 TDialogoInstalacao::TDialogoInstalacao(QWidget* pai, std::filesystem::path pastaPrograma,
@@ -71,17 +86,19 @@ TDialogoInstalacao::TDialogoInstalacao(QWidget* pai, std::filesystem::path pasta
                  Qt::WindowCloseButtonHint);
   setModal(true);
 
-  auto* esquerda = new QVBoxLayout;
-  montarSolo(esquerda);
-  montarDados(esquerda);
-  esquerda->addStretch();
-  auto* direita = new QVBoxLayout;
-  montarManuseio(direita);
+  // Three columns in the order of the groups: the soil over the fill data,
+  // the handling data, the lifting charts over the buttons.
+  auto* solo = new QVBoxLayout;
+  montarSolo(solo);
+  montarDados(solo);
+  solo->addStretch();
+  auto* manuseio = new QVBoxLayout;
+  montarManuseio(manuseio);
+  manuseio->addStretch();
+  auto* graficos = new QVBoxLayout;
   icamento_ = new TGrupoIcamento(this);
-  direita->addWidget(icamento_);
-  auto* colunas = new QHBoxLayout;
-  colunas->addLayout(esquerda);
-  colunas->addLayout(direita);
+  graficos->addWidget(icamento_);
+  graficos->addStretch();
 
   auto* confirma = botao(this, botaoConfirma);
   auto* cancela = botao(this, botaoCancela);
@@ -91,10 +108,12 @@ TDialogoInstalacao::TDialogoInstalacao(QWidget* pai, std::filesystem::path pasta
   linhaBotoes->addStretch();
   linhaBotoes->addWidget(confirma);
   linhaBotoes->addWidget(cancela);
+  graficos->addLayout(linhaBotoes);
 
-  auto* raiz = new QVBoxLayout(this);
-  raiz->addLayout(colunas);
-  raiz->addLayout(linhaBotoes);
+  auto* raiz = new QHBoxLayout(this);
+  raiz->addLayout(solo);
+  raiz->addLayout(manuseio);
+  raiz->addLayout(graficos);
   raiz->setSizeConstraint(QLayout::SetFixedSize);
 
   tipo_ = new TDialogoTipo(this, pastaPrograma_, interacao_);
@@ -128,6 +147,7 @@ void TDialogoInstalacao::montarSolo(QVBoxLayout* coluna) {
     caixasSolo_[i] = c;
     linha(g, static_cast<int>(i), grupo, rotulosSolo[i], c);
   }
+  g->setColumnMinimumWidth(0, larguraRotulosSoloEDados(grupo));
   auto* v = new QVBoxLayout(grupo);
   v->addLayout(topo);
   v->addLayout(g);
@@ -148,6 +168,7 @@ void TDialogoInstalacao::montarDados(QVBoxLayout* coluna) {
   botaoT_ = botaoRapido(grupo, rotuloBotaoTipo, dicaBotaoTipo);
   connect(botaoT_, &QToolButton::clicked, this, &TDialogoInstalacao::pedirTipo);
   g->addWidget(botaoT_, 0, 3);
+  g->setColumnMinimumWidth(0, larguraRotulosSoloEDados(grupo));
   g->setColumnStretch(2, 1);
   coluna->addWidget(grupo);
 }
