@@ -386,6 +386,38 @@ class TesteDialogoInstalacao : public QObject {
     QCOMPARE(t.janela->documento().configuracao().solos.tamanho(), ultimo);
   }
 
+  // Soil 1 removed while soil 2 is on record, then "Cancela": the removal
+  // stays, the record's index now names the soil that moved up, and the
+  // results stay.
+  void cancelarDepoisDeRemoverUmSoloAnterior() {
+    TJanelaTeste t;
+    t.confirmarGeometria();
+    comInstalacao(t, [](TDialogoInstalacao* d) {
+      QTest::keyClick(d->listaSolos(), Qt::Key_Down);
+      QTest::keyClick(d->listaSolos(), Qt::Key_Down);
+      clicar(d, "Confirma");
+    });
+    QCOMPARE(t.janela->documento().projeto().Instalacao.solo, 2);
+    t.janela->acao(TComando::Calcular)->trigger();
+    t.voltar();
+    const TSolo terceiro = t.janela->documento().configuracao().solos.solos[3];
+    QString anguloMostrado;
+    t.interacao.respostas = {TResposta::Sim};
+    comInstalacao(t, [&](TDialogoInstalacao* d) {
+      QTest::keyClick(d->listaSolos(), Qt::Key_Up);
+      QTest::mouseClick(d->botaoRemoverSolo(), Qt::LeftButton);
+      clicar(d, "Cancela");
+      anguloMostrado = d->caixaSolo(1)->text();
+    });
+    const TInstalacao& i = t.janela->documento().projeto().Instalacao;
+    QCOMPARE(i.solo, 2);
+    QCOMPARE(formatar2(i.fi), terceiro.angulo);
+    QCOMPARE(formatar2(i.gamaS), terceiro.peso);
+    QCOMPARE(anguloMostrado, qs(terceiro.angulo));
+    QCOMPARE(t.janela->documento().configuracao().solos.solos[2], terceiro);
+    QCOMPARE(t.janela->estado().estado(), TEstadoPrincipal::Calculado);
+  }
+
   // In the removal question Alt+F4 answers "Sim"; a question without that
   // rule stays open.
   void altF4NaPerguntaDeRemocao() {
@@ -520,6 +552,8 @@ class TesteDialogoInstalacao : public QObject {
     });
     QCOMPARE(t.janela->estado().estado(), TEstadoPrincipal::Calculado);
 
+    // A change confirmed in the type dialog stays when the installation
+    // dialog is cancelled, without withdrawing the results.
     std::vector<Linhas> avisosDoTipo;
     comInstalacao(t, [&](TDialogoInstalacao* d) {
       comTipo(d, d->botaoTipo(), [&](TDialogoTipo* tipo) {
@@ -530,15 +564,56 @@ class TesteDialogoInstalacao : public QObject {
         digitarNaCaixa(tipo->caixa(TCaixaTipo::bv), QStringLiteral("4,1"));
         clicar(tipo, "Confirma");
       });
-      clicar(d, "Confirma");
+      clicar(d, "Cancela");
     });
     QCOMPARE(avisosDoTipo,
              (std::vector<Linhas>{{"A largura da vala deverá ser maior que a largura total da "
                                    "galeria",
                                    "mais 60 cm, totalizando um mínimo de 4,10 m."}}));
+    QCOMPARE(t.janela->estado().estado(), TEstadoPrincipal::Calculado);
+    QVERIFY(t.janela->documento().projeto().Tipo.arqueamento);
+    QCOMPARE(t.janela->documento().projeto().Tipo.bv.texto, std::string("4,10"));
+
+    // Changed again and the installation dialog confirmed: the results go.
+    comInstalacao(t, [](TDialogoInstalacao* d) {
+      comTipo(d, d->botaoTipo(), [](TDialogoTipo* tipo) {
+        digitarNaCaixa(tipo->caixa(TCaixaTipo::bv), QStringLiteral("4,2"));
+        clicar(tipo, "Confirma");
+      });
+      clicar(d, "Confirma");
+    });
     QCOMPARE(t.interacao.perguntas.size(), size_t{1});
     QCOMPARE(t.janela->estado().estado(), TEstadoPrincipal::ProntoParaCalcular);
-    QVERIFY(t.janela->documento().projeto().Tipo.arqueamento);
+    QCOMPARE(t.janela->documento().projeto().Tipo.bv.texto, std::string("4,20"));
+  }
+
+  // "Novo" forgets the arching decision: the same fill asks again.
+  void novoEsqueceADecisao() {
+    TJanelaTeste t;
+    t.confirmarGeometria();
+    const auto confirmarAterro = [&t] {
+      comInstalacao(t, [](TDialogoInstalacao* d) {
+        digitarNaCaixa(d->caixa(C::hs), QStringLiteral("3,6"));
+        clicar(d, "Confirma");
+        clicar(d, "Confirma");
+      });
+    };
+    t.interacao.respostas = {TResposta::Nao};
+    confirmarAterro();
+    QCOMPARE(t.interacao.perguntas.size(), size_t{1});
+    QVERIFY(t.janela->estadoDialogosInstalacao().arqueamentoDecidido);
+
+    // The unsaved project is dropped ("Não" to saving it).
+    t.interacao.respostas = {TResposta::Nao};
+    t.janela->acao(TComando::Novo)->trigger();
+    QVERIFY(!t.janela->estadoDialogosInstalacao().arqueamentoDecidido);
+    t.confirmarGeometria();
+    t.interacao.respostas = {TResposta::Nao};
+    confirmarAterro();
+    QCOMPARE(t.interacao.perguntas.size(), size_t{3});
+    QCOMPARE(t.interacao.perguntas[2].linhas.front(),
+             std::string("Quando a altura de terra (3,60 m) for maior do que a largura da"));
+    QCOMPARE(t.interacao.semResposta, 0);
   }
 
   // The control states of the type dialog through its buttons: the trench
