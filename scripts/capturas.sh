@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # capturas.sh PASTA: fotografa o programa galeria numa tela virtual (Xvfb com
 # o gerenciador de janelas openbox): a tela de abertura, a janela principal
-# ao iniciar, o diálogo "Geometria", a janela depois de confirmá-lo, a janela
+# ao iniciar, o diálogo "Geometria", a janela depois de confirmá-lo, os
+# diálogos de instalação e manuseio, de solo e do tipo de instalação, a janela
 # do cálculo e a janela principal depois de "Calcular" e "Voltar". As figuras
 # (PNG) vão para PASTA; a compilação deve ter sido feita antes
 # (scripts/executar.sh ou scripts/compilar.sh build).
