@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   const std::vector<std::unique_ptr<QObject>> testes = [] {
     std::vector<std::unique_ptr<QObject>> v;
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
-                       criarTesteDialogoInstalacao, criarTesteJanelaPrincipal, criarTesteAlteracoes,
-                       criarTestePrograma, criarTesteSuperficie})
+                       criarTesteDialogoInstalacao, criarTesteDialogosSolo, criarTesteDialogoTipo,
+                       criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
+                       criarTesteSuperficie})
       v.push_back(criar());
     return v;
   }();
