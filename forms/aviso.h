@@ -3,6 +3,7 @@
 // text lines and the button "Voltar"; and its question variant, whose buttons
 // answer instead of "Voltar".
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,14 @@ std::array<std::string, 3> linhasDoPainel(const std::vector<std::string>& linhas
 enum class TResposta { Sim, Nao, Cancelar };
 
 // A question in the same box, titled "Aviso", answered by its buttons. Closing
-// the box by its frame answers `respostaAoFechar`.
+// the box by its frame answers `respostaAoFechar`; Alt+F4 answers
+// `respostaAltF4` where a box gives that key its own answer, and closes it
+// like the frame otherwise.
 struct TPergunta {
   std::vector<std::string> linhas;
   std::vector<TResposta> botoes{TResposta::Sim, TResposta::Nao};
   TResposta respostaAoFechar = TResposta::Nao;
+  std::optional<TResposta> respostaAltF4;
 };
 
 // "Sim", "Não", "Cancelar".

@@ -106,5 +106,30 @@ inline constexpr const char* dicaAdicionarSolo = "Adicionar Solo de Aterro";
 inline constexpr const char* dicaRemoverSolo = "Remover Solo de Aterro";
 inline constexpr const char* dicaBotaoTipo = "Consideração do Efeito de Arqueamento";
 inline constexpr const char* figuraIcamento = "icamento.bmp";
+inline constexpr const char* rotuloBotaoAdicionarSolo = "A";
+inline constexpr const char* rotuloBotaoRemoverSolo = "R";
+inline constexpr const char* rotuloBotaoTipo = "T";
+
+// A box's label and unit ("" for none).
+struct TRotuloInstalacao {
+  const char* rotulo;
+  const char* unidade;
+};
+// The read-only boxes of the selected soil: weight, angle, ka, ko, mi.
+inline constexpr std::array<TRotuloInstalacao, 5> rotulosSolo{{
+    {"Peso específico do solo", "kN/m³"},
+    {"Ângulo de atrito do solo (φ)", "graus"},
+    {"Coeficiente de empuxo ativo (ka)", ""},
+    {"Coeficiente de empuxo em repouso (ko)", ""},
+    {"Coeficiente de atrito do solo (μ)", ""},
+}};
+// The five boxes, box k at index k-1.
+inline constexpr std::array<TRotuloInstalacao, nCaixasInstalacao> rotulosInstalacao{{
+    {"Altura de Terra (hs)", "m"},
+    {"Espessura do Pavimento (hpav)", "m"},
+    {"Resistencia do concreto (fcj)", "MPa"},
+    {"Coeficiente de impacto (φ)", ""},
+    {"Distância de içamento (diça)", "cm"},
+}};
 
 }  // namespace galeria

@@ -38,6 +38,7 @@ std::variant<TAviso, TPergunta> pedidoRemocaoSolo(const TCatalogoSolos& catalogo
   p.linhas = {perguntaRemoverSolo(catalogo, indice)};
   p.botoes = {TResposta::Sim, TResposta::Nao};
   p.respostaAoFechar = TResposta::Nao;
+  p.respostaAltF4 = TResposta::Sim;
   return p;
 }
 

@@ -39,7 +39,7 @@ struct TFormAdicionarSolo {
 
 // "R" on soil `indice`: the warning for the standard soil, otherwise the
 // question ("Sim" removes; closing the box answers "Não"; in this box
-// Alt+F4 counts as "Sim").
+// Alt+F4 counts as "Sim", respostaAltF4).
 std::variant<TAviso, TPergunta> pedidoRemocaoSolo(const TCatalogoSolos& catalogo, int indice);
 
 // "Sim": removes soil `indice` (never soil 0) and returns the index the list

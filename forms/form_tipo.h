@@ -104,6 +104,10 @@ inline constexpr const char* grupoTipoInstalacao = "Tipo de instalação";
 inline constexpr std::array<const char*, 2> opcoesTipoInstalacao = {"Vala",
                                                                     "Aterro com projeção positiva"};
 inline constexpr const char* grupoDadosTipo = "Dados da instalação";
+inline constexpr const char* rotuloHt = "Altura de terra (ht) =";
+inline constexpr const char* rotuloBv = "Largura da vala (bv) =";
+inline constexpr const char* rotuloKami = "0,80 . ka . μ = ka . μ' =";
+inline constexpr const char* unidadeDadosTipo = "m";
 inline constexpr const char* grupoRecalque = "Razão de Recalque";
 inline constexpr std::array<const char*, 4> opcoesRecalque = {
     "Rocha ou laje de concreto", "Solo natural comum", "Solo pouco compactado",

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # capturas.sh PASTA: fotografa o programa galeria numa tela virtual (Xvfb com
 # o gerenciador de janelas openbox): a tela de abertura, a janela principal
-# ao iniciar, o diálogo "Geometria", a janela depois de confirmá-lo, a janela
-# do cálculo, a janela principal depois de "Calcular" e "Voltar" e a prévia
-# do relatório. As figuras (PNG) vão para PASTA; a compilação deve ter sido
-# feita antes (scripts/executar.sh ou scripts/compilar.sh build).
+# ao iniciar, o diálogo "Geometria", a janela depois de confirmá-lo, os
+# diálogos de instalação e manuseio, de solo e do tipo de instalação, a janela
+# do cálculo, a janela principal depois de "Calcular" e "Voltar" com os cinco
+# gráficos, os diálogos de resultados e de custo e a prévia do relatório. As
+# figuras (PNG) vão para PASTA; a compilação deve ter sido feita antes
+# (scripts/executar.sh ou scripts/compilar.sh build).
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "Uso: scripts/capturas.sh PASTA" >&2

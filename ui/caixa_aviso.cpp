@@ -24,6 +24,7 @@ TCaixaAviso::TCaixaAviso(QWidget* pai, const TPergunta& pergunta) : QDialog(pai)
   for (TResposta r : pergunta.botoes) botoes.push_back({qs(legendaResposta(r)), r});
   montar(pergunta.linhas, botoes);
   resposta_ = pergunta.respostaAoFechar;
+  respostaAltF4_ = pergunta.respostaAltF4;
 }
 
 void TCaixaAviso::montar(const std::vector<std::string>& linhas,
@@ -87,6 +88,12 @@ QString TCaixaAviso::linha(int i) const {
 }
 
 void TCaixaAviso::keyPressEvent(QKeyEvent* evento) {
+  const bool altF4 = evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier);
+  if (altF4 && respostaAltF4_) {
+    resposta_ = *respostaAltF4_;
+    accept();
+    return;
+  }
   if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 

@@ -3,6 +3,7 @@
 // buttons: "Voltar" for a warning, the answers for a question. Neither Enter
 // nor Esc answers it: only a button or closing the window does.
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class TCaixaAviso : public QDialog {
 
   std::vector<QLabel*> linhas_;
   TResposta resposta_ = TResposta::Nao;
+  std::optional<TResposta> respostaAltF4_;
 };
 
 }  // namespace galeria::ui

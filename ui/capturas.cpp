@@ -6,16 +6,23 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <array>
 #include <functional>
 
 #include "forms/figuras.h"
 #include "ui/caixa_aviso.h"
+#include "ui/caixa_numerica.h"
+#include "ui/dialogo_adicionar_solo.h"
 #include "ui/dialogo_geometria.h"
+#include "ui/dialogo_instalacao.h"
 #include "ui/dialogo_relatorio.h"
+#include "ui/dialogo_tipo.h"
+#include "ui/grupo_icamento.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
 
@@ -25,6 +32,24 @@ namespace {
 
 // Time for the window manager and the painting to settle between steps.
 constexpr int pausa = 700;
+
+// The installation type dialog as on record, then as a trench, then as an
+// embankment; cancelled.
+void capturarTipo(TDialogoTipo* tipo, const QString& pasta) {
+  QTimer::singleShot(pausa, tipo, [tipo, pasta] {
+    capturar(tipo, pasta, QStringLiteral("9-tipo"));
+    tipo->findChild<QRadioButton*>(QStringLiteral("Considerar"))->click();
+    QTimer::singleShot(pausa, tipo, [tipo, pasta] {
+      capturar(tipo, pasta, QStringLiteral("10-tipo-vala"));
+      tipo->findChild<QRadioButton*>(QStringLiteral("Aterro com projeção positiva"))->click();
+      tipo->findChild<QRadioButton*>(QStringLiteral("Solo natural comum"))->click();
+      QTimer::singleShot(pausa, tipo, [tipo, pasta] {
+        capturar(tipo, pasta, QStringLiteral("11-tipo-aterro"));
+        tipo->reject();
+      });
+    });
+  });
+}
 
 // The start: the window, then the geometry dialog pictured inside its own
 // modal loop and confirmed.
@@ -56,6 +81,53 @@ void capturarCalculo(TJanelaPrincipal& janela, const QString& pasta, TSeguir seg
       });
     });
   });
+}
+
+// The installation dialog before any calculation: the lifting charts'
+// notice; cancelled.
+void capturarInstalacaoSemResultados(TJanelaPrincipal* j, const QString& pasta) {
+  TDialogoInstalacao* d = j->dialogoInstalacao();
+  QTimer::singleShot(pausa, d, [d, pasta] {
+    capturar(d, pasta, QStringLiteral("3b-instalacao-sem-resultados"));
+    d->reject();
+  });
+  j->acao(TComando::Instalacao)->trigger();
+}
+
+// The installation dialog of a calculated project (lifting displacements,
+// then the lifting moments), "Adicionar Terreno" and the installation type
+// dialog; everything cancelled. Returns once the dialog has closed.
+void capturarInstalacao(TJanelaPrincipal* j, const QString& pasta) {
+  TDialogoInstalacao* d = j->dialogoInstalacao();
+  QTimer::singleShot(pausa, d, [d, pasta] {
+    capturar(d, pasta, QStringLiteral("7-instalacao"));
+    d->grupoIcamento()->botao(TGraficoIcamento::momento)->click();
+    QTimer::singleShot(pausa, d, [d, pasta] {
+      capturar(d, pasta, QStringLiteral("7-instalacao-momento"));
+      TDialogoAdicionarSolo* solo = d->dialogoAdicionarSolo();
+      QTimer::singleShot(pausa, solo, [solo, pasta] {
+        capturar(solo, pasta, QStringLiteral("8-adicionar-terreno"));
+        solo->reject();
+      });
+      d->botaoAdicionarSolo()->click();
+      // A fill above the culvert's width lets "T" open the type dialog.
+      d->caixa(TCaixaInstalacao::hs)->setText(QStringLiteral("4,00"));
+      capturarTipo(d->dialogoTipo(), pasta);
+      d->botaoTipo()->click();
+      d->reject();
+    });
+  });
+  j->acao(TComando::Instalacao)->trigger();
+}
+
+void passoInstalacaoSemResultados(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  capturarInstalacaoSemResultados(&janela, pasta);
+  seguir();
+}
+
+void passoInstalacao(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  capturarInstalacao(&janela, pasta);
+  seguir();
 }
 
 // The five charts of the calculated project one after the other, each by its
@@ -120,9 +192,9 @@ void capturarFechamento(TJanelaPrincipal& janela, const QString& pasta, TSeguir)
 using TPassoCaptura = void (*)(TJanelaPrincipal&, const QString&, TSeguir);
 
 // The sequence, in order; each step calls the next when its windows are done.
-constexpr std::array<TPassoCaptura, 6> passos = {
-    capturarInicio,           capturarCalculo,   capturarGraficos,
-    capturarResultadosECusto, capturarRelatorio, capturarFechamento,
+constexpr std::array<TPassoCaptura, 8> passos = {
+    capturarInicio,   passoInstalacaoSemResultados, capturarCalculo,   passoInstalacao,
+    capturarGraficos, capturarResultadosECusto,     capturarRelatorio, capturarFechamento,
 };
 
 void executarPasso(TJanelaPrincipal& janela, const QString& pasta, size_t i) {

@@ -2,7 +2,8 @@
 // Screenshots of the program for the README and for a look at what it shows:
 // with GALERIA_CAPTURAS=PASTA in the environment the program goes through a
 // typical start by itself (the geometry dialog confirmed as it opens,
-// "Calcular", "Voltar", the charts, the results, cost and report windows) and
+// "Calcular", "Voltar", the installation dialogs opened and cancelled, the
+// charts, the results, cost and report windows) and
 // saves pictures of its windows into PASTA, then closes.
 #include <QString>
 #include <functional>

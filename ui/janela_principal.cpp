@@ -48,6 +48,7 @@ TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfigu
   geometria_ = new TDialogoGeometria(this, pastaPrograma_, interacao_);
   cores_ = new TDialogoCores(this, interacao_);
   criarDialogosResultados();
+  criarDialogoInstalacao();
   // The progress window has no owner among the widgets, so that it stays
   // enabled while the main window is disabled during a run.
   progresso_ = std::make_unique<TJanelaCalcular>();
@@ -107,6 +108,7 @@ void TJanelaPrincipal::aplicarEstado() {
   }
   setEnabled(estado_.janelaHabilitada());
   area_->aplicarEstado(estado_);
+  aplicarEstadoIcamento();
 }
 
 void TJanelaPrincipal::layout() {
@@ -161,7 +163,10 @@ void TJanelaPrincipal::redefinirResultados() {
 void TJanelaPrincipal::aoFecharProgresso(bool sucesso) {
   estado_.aoFecharProgresso(sucesso);
   aplicarEstado();
-  if (sucesso) tracarGraficoAtivo();
+  if (sucesso) {
+    tracarIcamento();
+    tracarGraficoAtivo();
+  }
   activateWindow();
   const std::vector<std::string> avisos = std::move(avisosAbertura_);
   avisosAbertura_.clear();

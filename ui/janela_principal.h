@@ -14,6 +14,7 @@
 
 #include "document/documento.h"
 #include "forms/comandos.h"
+#include "forms/estado_instalacao.h"
 #include "forms/estado_janela.h"
 #include "report/relatorio.h"
 #include "forms/figuras.h"
@@ -29,6 +30,7 @@ class TDialogoCores;
 class TDialogoCusto;
 class TDialogoGeometria;
 class TDialogoResultados;
+class TDialogoInstalacao;
 class TInteracao;
 class TJanelaCalcular;
 
@@ -152,6 +154,22 @@ class TJanelaPrincipal : public QMainWindow {
   // Calculation report: the last generation, whose title and cost lines a
   // generation with empty fields or refused prices keeps.
   std::optional<TRelatorio> relatorioAnterior_;
+  // ---- installation and handling, installation type (janela_principal_instalacao.cpp) ----
+ public:
+  TDialogoInstalacao* dialogoInstalacao() const { return instalacao_; }
+  const TEstadoDialogosInstalacao& estadoDialogosInstalacao() const { return estadoInstalacao_; }
+
+ private:
+  void criarDialogoInstalacao();
+  void instalacao();
+  void graficoIcamento(TGraficoIcamento g);
+  // The lifting-chart group of the installation dialog as the state says.
+  void aplicarEstadoIcamento();
+  // The lifting chart on show in the installation dialog, drawn again.
+  void tracarIcamento();
+  TDialogoInstalacao* instalacao_ = nullptr;
+  // The arching decision and the remembered text of the installation type.
+  TEstadoDialogosInstalacao estadoInstalacao_;
 };
 
 }  // namespace galeria::ui

@@ -73,6 +73,9 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Geometria:
       geometria();
       break;
+    case TComando::Instalacao:
+      instalacao();
+      break;
     case TComando::Cores:
       cores();
       break;
@@ -124,6 +127,7 @@ void TJanelaPrincipal::novo() {
   if (!podeDescartarProjeto()) return;
   documento_.novo();
   estado_.aoNovo();
+  estadoInstalacao_.aoNovo();
   aplicarEstado();
 }
 

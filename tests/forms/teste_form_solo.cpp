@@ -123,6 +123,7 @@ TEST(FormSolo, PerguntaAntesDeRemover) {
   EXPECT_EQ(p.linhas, std::vector<std::string>{"Deseja remover o solo \"Areia\"?"});
   EXPECT_EQ(p.botoes, (std::vector<TResposta>{TResposta::Sim, TResposta::Nao}));
   EXPECT_EQ(p.respostaAoFechar, TResposta::Nao);
+  EXPECT_EQ(p.respostaAltF4, TResposta::Sim);
 }
 
 TEST(FormSolo, RemoverSelecionaOAnterior) {

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   const std::vector<std::unique_ptr<QObject>> testes = [] {
     std::vector<std::unique_ptr<QObject>> v;
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
+                       criarTesteDialogoInstalacao, criarTesteDialogosSolo, criarTesteDialogoTipo,
                        criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
                        criarTesteSuperficie, criarTesteDialogoResultados, criarTesteDialogoCusto,
                        criarTesteDialogoRelatorio, criarTesteRelatorioPdf,

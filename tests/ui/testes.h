@@ -8,6 +8,9 @@ namespace galeria::ui::teste {
 std::unique_ptr<QObject> criarTesteCaixas();
 std::unique_ptr<QObject> criarTesteDialogoGeometria();
 std::unique_ptr<QObject> criarTesteDialogoCores();
+std::unique_ptr<QObject> criarTesteDialogoInstalacao();
+std::unique_ptr<QObject> criarTesteDialogosSolo();
+std::unique_ptr<QObject> criarTesteDialogoTipo();
 std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
