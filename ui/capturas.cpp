@@ -9,11 +9,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
+#include "ui/janela_secao_economica.h"
+#include "ui/janela_tabela_aterros.h"
 
 namespace galeria::ui {
 
@@ -21,6 +24,46 @@ namespace {
 
 // Time for the window manager and the painting to settle between steps.
 constexpr int pausa = 700;
+
+// Runs `depois` a pause after `pronto` holds, looking every tenth of a second.
+void quandoPronto(QObject* contexto, std::function<bool()> pronto, std::function<void()> depois) {
+  if (pronto()) {
+    QTimer::singleShot(pausa, contexto, depois);
+    return;
+  }
+  QTimer::singleShot(100, contexto,
+                     [contexto, pronto, depois] { quandoPronto(contexto, pronto, depois); });
+}
+
+// The design studies on the calculated project: the fill-height table
+// calculated over the default range, then the least-cost search; each
+// window pictured when done and closed. Returns when both are closed.
+void capturarEstudos(TJanelaPrincipal* j, const QString& pasta) {
+  QTimer::singleShot(pausa, j, [j, pasta] {
+    auto* t = j->findChild<TJanelaTabelaAterros*>();
+    if (!t) return;
+    t->botaoCalcular()->click();
+    quandoPronto(
+        t, [t] { return t->form().fase() == TFaseTabela::parada; },
+        [t, pasta] {
+          capturar(t, pasta, QStringLiteral("7-tabela-aterros"));
+          t->botaoFechar()->click();
+        });
+  });
+  j->acao(TComando::TabelaAterros)->trigger();
+  QTimer::singleShot(pausa, j, [j, pasta] {
+    auto* s = j->findChild<TJanelaSecaoEconomica*>();
+    if (!s) return;
+    s->botaoBuscar()->click();
+    quandoPronto(
+        s, [s] { return s->form().fase() == TFaseSecao::parada; },
+        [s, pasta] {
+          capturar(s, pasta, QStringLiteral("8-secao-economica"));
+          s->botaoFechar()->click();
+        });
+  });
+  j->acao(TComando::SecaoEconomica)->trigger();
+}
 
 }  // namespace
 
@@ -54,6 +97,7 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
         j->janelaCalcular()->botaoVoltar()->click();
         QTimer::singleShot(pausa, j, [j, pasta] {
           capturar(j, pasta, QStringLiteral("5-calculado"));
+          capturarEstudos(j, pasta);
           // The calculated project holds a reinforcement choice not yet
           // saved: the question comes, and is answered "Não".
           QTimer::singleShot(pausa, j, [pasta] {

@@ -28,6 +28,10 @@ class TInteracao {
       QWidget* pai, const std::filesystem::path& pasta) = 0;
   // The colour picker, opened on `atual`; nothing when cancelled.
   virtual std::optional<TCor> escolherCor(QWidget* pai, TCor atual) = 0;
+  // The save dialog of a CSV export, opened in `pasta` on `nome`; nothing
+  // when cancelled.
+  virtual std::optional<std::filesystem::path> escolherArquivoCsv(
+      QWidget* pai, const std::filesystem::path& pasta, const std::string& nome) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -40,6 +44,9 @@ class TInteracaoTela : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget* pai, const std::filesystem::path& pasta) override;
   std::optional<TCor> escolherCor(QWidget* pai, TCor atual) override;
+  std::optional<std::filesystem::path> escolherArquivoCsv(QWidget* pai,
+                                                          const std::filesystem::path& pasta,
+                                                          const std::string& nome) override;
 };
 
 }  // namespace galeria::ui

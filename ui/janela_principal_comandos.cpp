@@ -82,6 +82,12 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Autores:
       autores();
       break;
+    case TComando::TabelaAterros:
+      tabelaAterros();
+      break;
+    case TComando::SecaoEconomica:
+      secaoEconomica();
+      break;
     default:
       indisponivel();
       break;

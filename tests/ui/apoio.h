@@ -40,6 +40,9 @@ class TInteracaoTeste : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget*, const std::filesystem::path& pasta) override;
   std::optional<TCor> escolherCor(QWidget*, TCor atual) override;
+  std::optional<std::filesystem::path> escolherArquivoCsv(QWidget*,
+                                                          const std::filesystem::path& pasta,
+                                                          const std::string& nome) override;
 
   std::vector<std::vector<std::string>> avisos;
   std::vector<TPergunta> perguntas;
@@ -48,6 +51,8 @@ class TInteracaoTeste : public TInteracao {
   std::vector<std::filesystem::path> pastasDosDialogos;
   std::deque<std::optional<TCor>> cores;  // answers of the colour picker
   std::vector<TCor> coresAtuais;          // the colour each picker opened on
+  std::deque<std::optional<std::filesystem::path>> csv;  // answers of the CSV export dialog
+  std::vector<std::string> nomesCsv;                     // the name each one proposed
   int semResposta = 0;
 };
 

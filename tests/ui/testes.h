@@ -12,5 +12,6 @@ std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
 std::unique_ptr<QObject> criarTesteSuperficie();
+std::unique_ptr<QObject> criarTesteEstudos();
 
 }  // namespace galeria::ui::teste
