@@ -25,18 +25,45 @@ struct TTabelaApendice {
   std::string titulo;
   std::vector<TColuna> colunas;
   std::vector<std::string> (*celulas)(const TLinhaAterro&);
+  bool legenda = true;  // columns headed by location numbers
 };
 
 const TFonteRelatorio fonteCabecalhoAterros{7.0, true};
 const TFonteRelatorio fonteAterros{7.0, false};
 
-std::string local(int k) { return std::string(rotuloLocal(k)) + " " + faceLocal(k); }
+// The locations by number under the heading; the columns are headed by
+// number alone, so that they fit the page.
+std::vector<std::string> legendaLocais() {
+  std::string t = "Locais:";
+  for (int k = 1; k <= nLocaisArmadura; k += 2)
+    t += std::string(k > 1 ? "," : "") + " " + std::to_string(k) + " e " + std::to_string(k + 1) +
+         " " + rotuloLocal(k);
+  return {t + ".", "Número ímpar: armadura externa; número par: armadura interna."};
+}
+const TFonteRelatorio fonteLegenda{8.0, false};
+
+// A reason cut to what its cell holds (whole UTF-8 characters), "..." at the
+// cut; the CSV keeps it whole.
+std::string caberNaCelula(const std::string& texto, size_t caracteres) {
+  auto inicioDeCaractere = [&texto](size_t i) {
+    return (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80;
+  };
+  size_t total = 0;
+  for (size_t i = 0; i < texto.size(); ++i) total += inicioDeCaractere(i);
+  if (total <= caracteres) return texto;
+  size_t contados = 0;
+  for (size_t i = 0; i < texto.size(); ++i)
+    if (inicioDeCaractere(i) && contados++ == caracteres - 3) return texto.substr(0, i) + "...";
+  return texto;
+}
+constexpr size_t caracteresMotivo = 50;
 
 std::string altura(const TLinhaAterro& l) { return formatar2(l.hsCm / 100.0); }
 
 std::vector<std::string> celulasResumo(const TLinhaAterro& l) {
   const TResumoCalculo& r = l.resumo;
-  std::vector<std::string> c = {altura(l), r.passa ? "Sim" : r.motivo,
+  std::vector<std::string> c = {altura(l),
+                                r.passa ? "Sim" : caberNaCelula(r.motivo, caracteresMotivo),
                                 r.fatorArqueamento ? formatar4(*r.fatorArqueamento) : ""};
   if (!r.passa) {
     c.resize(7);
@@ -73,21 +100,23 @@ std::vector<TTabelaApendice> tabelas() {
   std::vector<TTabelaApendice> t;
   t.push_back({"Resultado por altura de terra",
                {{"hs (m)", hs},
-                {"Passa / motivo", 70.0},
-                {"Fator de arqueamento", 22.0},
-                {"Asw (cm²/m)", 18.0},
-                {"Abertura / limite (mm)", 26.0},
+                {"Passa / motivo", 62.0},
+                {"Arqueamento", 20.0},
+                {"Asw (cm²/m)", 20.0},
+                {"Abertura / limite (mm)", 32.0},
                 {"Aço (kg/m)", 18.0},
-                {"Custo (UM/m)", 18.0}},
-               celulasResumo});
+                {"Custo (UM/m)", 20.0}},
+               celulasResumo,
+               false});
   std::vector<TColuna> telas = {{"hs (m)", hs}};
-  for (int k : locaisComTela) telas.push_back({"Tela " + local(k), 0.0});
-  telas.push_back({"Fadiga Meio Sup. Int.", 0.0});
-  telas.push_back({"Fadiga Quina Sup. Ext.", 0.0});
+  for (int k : locaisComTela) telas.push_back({"Tela " + std::to_string(k), 0.0});
+  // The fatigue bars of the crown's inner face and of the upper corner's outer face.
+  telas.push_back({"Fadiga 10", 0.0});
+  telas.push_back({"Fadiga 7", 0.0});
   t.push_back({"Telas e barras de fadiga por altura de terra", telas, celulasTelas});
   for (int grupo : {1, 6}) {
     std::vector<TColuna> barras = {{"hs (m)", hs}};
-    for (int k = grupo; k < grupo + 5; ++k) barras.push_back({"Barras " + local(k), 0.0});
+    for (int k = grupo; k < grupo + 5; ++k) barras.push_back({"Barras " + std::to_string(k), 0.0});
     t.push_back({"Barras por altura de terra (locais " + std::to_string(grupo) + " a " +
                      std::to_string(grupo + 4) + ")",
                  barras, grupo == 1 ? celulasBarras<1> : celulasBarras<6>});
@@ -114,7 +143,13 @@ TFaixa faixaDeLinhas(const TTabelaApendice& tab, const std::vector<const TLinhaA
   double y = 0.0;
   if (primeira) y = m.titulo(y, "Tabela de Aterros");
   m.fixo(0.0, y, larguraUtil, tab.titulo + (inicio > 0 ? " (continuação)" : ""), fonteSubtitulo);
-  y += alturaLinha + 1.0;
+  y += alturaLinha;
+  if (tab.legenda)
+    for (std::string& linha : legendaLocais()) {
+      m.fixo(0.0, y, larguraUtil, std::move(linha), fonteLegenda);
+      y += alturaLinha;
+    }
+  y += 1.0;
   TItemTabela t;
   t.alturaLinha = alturaLinhaTabela;
   t.fonteCabecalho = fonteCabecalhoAterros;

@@ -26,7 +26,7 @@ TLinhaAterro linhaQuePassa(int hsCm) {
   for (size_t k = 0; k < 10; ++k)
     r.barraEscolhida[k] = "B" + std::to_string(k + 1) + "/" + std::to_string(hsCm);
   r.fadigaEscolhida = {"F1", "F2"};
-  r.armaduraCortante = hsCm % 2 == 0;
+  r.armaduraCortante = hsCm / 10 % 2 == 0;
   r.aswMaximo = r.armaduraCortante ? 2.5 : 0.0;
   r.aberturaMaxima = 0.1234;
   r.aberturaLimite = 0.2;
@@ -74,6 +74,13 @@ TEST(ApendiceTabelaAterros, CelulasDasQuatroTabelas) {
   falha.resumo.motivo = "Problemas de Fissuração (ELS)";
   falha.resumo.fatorArqueamento = 0.875;
   t.linhas.push_back(falha);
+  // A reason longer than its cell: cut to 50 characters, accents whole.
+  TLinhaAterro longa = falha;
+  longa.hsCm = 10;
+  longa.resumo.motivo =
+      "Se a espessura do pavimento for igual a zero, a altura de terra não poderá ser menor "
+      "que 0,30 m.";
+  t.linhas.push_back(longa);
   TLinhaAterro naoCalculada;
   naoCalculada.hsCm = 990;
   t.linhas.push_back(naoCalculada);
@@ -92,17 +99,27 @@ TEST(ApendiceTabelaAterros, CelulasDasQuatroTabelas) {
     celulas.push_back(celulasDaTabela(tab));
   }
   // The row not calculated (a cancelled table) is left out.
-  for (const auto& c : celulas) ASSERT_EQ(c.size(), 1u + 3u);
+  for (const auto& c : celulas) ASSERT_EQ(c.size(), 1u + 4u);
+  EXPECT_EQ(celulas[0][4][1], "Se a espessura do pavimento for igual a zero, a...");
+  EXPECT_EQ(textosDaFaixa(faixas[1]),
+            (std::vector<std::string>{
+                "Telas e barras de fadiga por altura de terra",
+                "Locais: 1 e 2 Meio Inferior, 3 e 4 Quina Inferior, 5 e 6 Meio Parede, 7 e 8 "
+                "Quina Superior, 9 e 10 Meio Superior.",
+                "Número ímpar: armadura externa; número par: armadura interna."}));
 
-  EXPECT_EQ(celulas[0][0], (std::vector<std::string>{
-                               "hs (m)", "Passa / motivo", "Fator de arqueamento", "Asw (cm²/m)",
-                               "Abertura / limite (mm)", "Aço (kg/m)", "Custo (UM/m)"}));
+  EXPECT_EQ(celulas[0][0],
+            (std::vector<std::string>{"hs (m)", "Passa / motivo", "Arqueamento", "Asw (cm²/m)",
+                                      "Abertura / limite (mm)", "Aço (kg/m)", "Custo (UM/m)"}));
   EXPECT_EQ(celulas[0][1], (std::vector<std::string>{"0,30", "Sim", "1,0000", "Não",
                                                      "0,1234 / 0,20", "70,00", "330,00"}));
   EXPECT_EQ(celulas[0][2][3], "2,50");
   EXPECT_EQ(celulas[0][3], (std::vector<std::string>{"0,00", "Problemas de Fissuração (ELS)",
                                                      "0,8750", "", "", "", ""}));
-  EXPECT_EQ(celulas[1][0][1], "Tela Meio Inferior (Armadura Externa)");
+  EXPECT_EQ(celulas[1][0],
+            (std::vector<std::string>{"hs (m)", "Tela 1", "Tela 2", "Tela 5", "Tela 6", "Tela 9",
+                                      "Tela 10", "Fadiga 10", "Fadiga 7"}));
+  EXPECT_EQ(celulas[3][0].back(), "Barras 10");
   EXPECT_EQ(celulas[1][1], (std::vector<std::string>{"0,30", "Q 130", "Q 131", "Q 132", "Q 133",
                                                      "Q 134", "Q 135", "F1", "F2"}));
   EXPECT_EQ(celulas[1][3], (std::vector<std::string>{"0,00", "", "", "", "", "", "", "", ""}));
@@ -124,7 +141,9 @@ TEST(ApendiceTabelaAterros, TabelaLongaEmFaixasQueCabemNaPagina) {
     EXPECT_EQ(tab.cabecalho.front().texto.simples(), "hs (m)");
     EXPECT_EQ(a[i]->iniciaPagina, i % 3 == 0);
     linhas += tab.linhas.size();
-    if (i % 3 == 1) EXPECT_NE(textosDaFaixa(*a[i]).back().find("(continuação)"), std::string::npos);
+    if (i % 3 == 1) {
+      EXPECT_NE(textosDaFaixa(*a[i]).back().find("(continuação)"), std::string::npos);
+    }
   }
   EXPECT_EQ(linhas, 4u * 98u);
 

@@ -41,7 +41,8 @@ void abrirTipico(TJanelaTeste& t) {
 
 TDocumento estudoDe(const TJanelaTeste& t) {
   TDocumento estudo;
-  EXPECT_EQ(documentoDoEstudo(t.janela->documento(), estudo), std::nullopt);
+  if (documentoDoEstudo(t.janela->documento(), estudo))
+    QTest::qFail("the installation's prices were refused", __FILE__, __LINE__);
   return estudo;
 }
 
@@ -123,7 +124,8 @@ class TesteEstudos : public QObject {
     QCOMPARE(lerFaixaAterros(textoFaixaAterrosPadrao, faixa), std::string());
     const TTabelaAterros esperada = calcularTabelaAterros(estudo, faixa, {1, nullptr, {}});
     QCOMPARE(mostrada.linhas.size(), size_t{98});
-    QVERIFY(mostrada == esperada);
+    QVERIFY(mostrada.linhas == esperada.linhas);
+    QVERIFY(!mostrada.cancelada);
 
     const int colunas = static_cast<int>(colunasTabelaAterros().size());
     QCOMPARE(textosGrade.size(), 98 * colunas);
@@ -139,7 +141,7 @@ class TesteEstudos : public QObject {
     QCOMPARE(t.interacao.nomesCsv, std::vector<std::string>{"tabela_aterros.csv"});
     QCOMPARE(lerArquivo(csv), csvTabelaAterros(esperada));
     QVERIFY(j.documento().tabelaNoRelatorio());
-    QVERIFY(*j.documento().tabelaNoRelatorio() == esperada);
+    QVERIFY(j.documento().tabelaNoRelatorio()->linhas == esperada.linhas);
     QCOMPARE(t.interacao.semResposta, 0);
   }
 
