@@ -142,7 +142,7 @@ TEST(ApendiceTabelaAterros, TabelaLongaEmFaixasQueCabemNaPagina) {
     EXPECT_EQ(a[i]->iniciaPagina, i % 3 == 0);
     linhas += tab.linhas.size();
     if (i % 3 == 1) {
-      EXPECT_NE(textosDaFaixa(*a[i]).back().find("(continuação)"), std::string::npos);
+      EXPECT_NE(textosDaFaixa(*a[i]).front().find("(continuação)"), std::string::npos);
     }
   }
   EXPECT_EQ(linhas, 4u * 98u);
