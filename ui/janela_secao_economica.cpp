@@ -32,6 +32,7 @@ QTableWidget* grade(QWidget* pai, const char* nome, const std::vector<std::strin
   g->verticalHeader()->setVisible(false);
   g->horizontalHeader()->setStretchLastSection(true);
   g->setWordWrap(false);
+  g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
   return g;
 }
 
@@ -77,9 +78,9 @@ TJanelaSecaoEconomica::TJanelaSecaoEconomica(QWidget* pai) : QDialog(pai) {
   situacao_->setObjectName(QStringLiteral("situacao"));
 
   melhor_ = grade(this, "melhor", {"Seção mais econômica", ""});
-  melhor_->horizontalHeader()->resizeSection(0, 300);
+  melhor_->resizeColumnToContents(0);
   tentativas_ = grade(this, "tentativas", colunasTentativas());
-  for (int c = 0; c < 5; ++c) tentativas_->horizontalHeader()->resizeSection(c, 80);
+  tentativas_->resizeColumnsToContents();
 
   auto* tabelas = new QHBoxLayout;
   tabelas->addWidget(melhor_, 1);
@@ -137,6 +138,7 @@ void TJanelaSecaoEconomica::aoTerminar(TSecaoEconomica r) {
   esperarTrabalho();
   form_.aoTerminar(std::move(r));
   mostrarTentativas();
+  tentativas_->resizeColumnsToContents();
   mostrarMelhor();
   aplicarRegras();
   if (fecharAoTerminar_) QDialog::reject();
@@ -155,6 +157,7 @@ void TJanelaSecaoEconomica::mostrarMelhor() {
   melhor_->setRowCount(static_cast<int>(linhas.size()));
   for (size_t i = 0; i < linhas.size(); ++i)
     definirLinha(melhor_, static_cast<int>(i), {linhas[i].first, linhas[i].second});
+  melhor_->resizeColumnToContents(0);
 }
 
 void TJanelaSecaoEconomica::reject() {

@@ -89,9 +89,9 @@ TJanelaTabelaAterros::TJanelaTabelaAterros(QWidget* pai, TInteracao& interacao,
   grade_->setHorizontalHeaderLabels(titulos);
   grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grade_->verticalHeader()->setVisible(false);
-  grade_->horizontalHeader()->setDefaultSectionSize(110);
-  grade_->setColumnWidth(2, 260);  // the reason of a row that does not pass
+  grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 8);
   grade_->setWordWrap(false);
+  ajustarColunas();
 
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(faixa);
@@ -154,6 +154,7 @@ void TJanelaTabelaAterros::aoConcluirLinha(size_t indice, const TLinhaAterro& li
 void TJanelaTabelaAterros::aoTerminar(bool cancelada) {
   esperarTrabalho();
   form_.aoTerminar(cancelada);
+  ajustarColunas();
   aplicarRegras();
   if (fecharAoTerminar_) QDialog::reject();
 }
@@ -213,6 +214,12 @@ void TJanelaTabelaAterros::aplicarRegras() {
   progresso_->setRange(0, std::max(form_.total(), 1));
   progresso_->setValue(form_.concluidas());
   situacao_->setText(qs(form_.situacao()));
+}
+
+void TJanelaTabelaAterros::ajustarColunas() {
+  // Wide enough for the titles and the texts, except a long reason.
+  grade_->resizeColumnsToContents();
+  grade_->setColumnWidth(2, std::clamp(grade_->columnWidth(2), 120, 320));
 }
 
 void TJanelaTabelaAterros::esperarTrabalho() {

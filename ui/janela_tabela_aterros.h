@@ -64,6 +64,7 @@ class TJanelaTabelaAterros : public QDialog {
   void mostrarLinha(int linha);
   // Enabling and texts from the form.
   void aplicarRegras();
+  void ajustarColunas();
   void esperarTrabalho();
 
   TInteracao& interacao_;
