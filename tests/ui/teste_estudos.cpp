@@ -170,6 +170,25 @@ class TesteEstudos : public QObject {
       if (l.calculada && conferidas++ < 4) QVERIFY(l == calcularLinhaAterro(estudo, l.hsCm));
   }
 
+  // A refused range: the form's warning through the warning box, the focus
+  // on the box it names, nothing started.
+  void faixaRecusadaAvisa() {
+    TJanelaTeste t;
+    abrirTipico(t);
+    TJanelaTabelaAterros w(t.janela.get(), t.interacao, t.instalacao.pasta());
+    w.definirEstudo(estudoDe(t));
+    w.show();
+    digitar(w.caixa(TCaixaFaixa::passo), QStringLiteral("0"));
+    w.caixa(TCaixaFaixa::primeira)->setFocus();
+    QTest::mouseClick(w.botaoCalcular(), Qt::LeftButton);
+    QCOMPARE(t.interacao.avisos.size(), size_t{1});
+    QCOMPARE(t.interacao.avisos[0], std::vector<std::string>{"O passo deverá ser maior que zero."});
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.caixa(TCaixaFaixa::passo)));
+    QCOMPARE(w.form().fase(), TFaseTabela::parada);
+    QCOMPARE(w.grade()->rowCount(), 0);
+    QVERIFY(w.botaoCalcular()->isEnabled());
+  }
+
   // Closing the window while it calculates cancels and closes once the
   // rows in progress are done.
   void fecharDuranteOCalculoCancela() {
