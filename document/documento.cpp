@@ -79,6 +79,7 @@ void TDocumento::novo() {
   novoProjeto(p, pesoSolo(configuracao_.solos, 0), anguloSolo(configuracao_.solos, 0));
   selecionarSolo(configuracao_.solos, 0, p.Instalacao);
   compElementoDaMalha_ = -1;  // the panes are cleared; a new geometry makes a new mesh
+  tabelaRelatorio_.reset();
   marcarGravado();
 }
 
@@ -105,7 +106,10 @@ TAbertura TDocumento::abrir(const std::filesystem::path& caminho, TProgresso& pr
   r.definicaoRecusada = definicaoRecusada;
   r.erro = std::move(lida.erro);
   r.avisos = std::move(lida.avisos);
-  if (r.aberto) marcarGravado();
+  if (r.aberto) {
+    tabelaRelatorio_.reset();
+    marcarGravado();
+  }
   return r;
 }
 
@@ -128,7 +132,7 @@ TConfirmacao TDocumento::confirmarGeometria(const TGeometria& g, bool alterou) {
     r.malhaRefeita = true;
   }
   p.estado.geometriaConfirmada = true;
-  redefinirResultados(p);
+  retirarResultados();
   r.resultadosRetirados = true;
   aplicarRegraDoArqueamento(p);
   return r;
@@ -144,8 +148,13 @@ TConfirmacao TDocumento::confirmarInstalacao(const TInstalacao& i, bool alterou)
 }
 
 bool TDocumento::retirarResultadosSe(bool alterou) {
-  if (alterou) redefinirResultados(sessao_.projeto);
+  if (alterou) retirarResultados();
   return alterou;
+}
+
+void TDocumento::retirarResultados() {
+  redefinirResultados(sessao_.projeto);
+  tabelaRelatorio_.reset();
 }
 
 void TDocumento::confirmarTipo(const TTipo& t) { sessao_.projeto.Tipo = t; }
@@ -186,7 +195,7 @@ std::string TDocumento::definirCampos(
   std::string erro = aplicarDefinicoes(p, configuracao_.solos, definicoes);
   if (!erro.empty()) return erro;
   sessao_.projeto = std::move(p);
-  redefinirResultados(sessao_.projeto);
+  retirarResultados();
   return {};
 }
 

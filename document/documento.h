@@ -8,6 +8,7 @@
 // belong to the geometry on record.
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@
 #include "project/projeto.h"
 
 namespace galeria {
+
+struct TTabelaAterros;
 
 // What a dialog's confirmation did to the document.
 struct TConfirmacao {
@@ -113,6 +116,15 @@ class TDocumento {
   void definirPrecos(const TValoresPrecos& precos) { precos_ = precos; }
   const std::optional<TValoresPrecos>& precos() const { return precos_; }
 
+  // ---- the fill-height table the report appends ----
+  // A table calculated for this project and marked for the report (none:
+  // nothing appended). It belongs to the project's other inputs, so whatever
+  // withdraws the results withdraws it too.
+  void incluirTabelaNoRelatorio(std::shared_ptr<const TTabelaAterros> tabela) {
+    tabelaRelatorio_ = std::move(tabela);
+  }
+  const TTabelaAterros* tabelaNoRelatorio() const { return tabelaRelatorio_.get(); }
+
  private:
   bool malhaAtual() const;
   void refazerMalha();
@@ -121,6 +133,8 @@ class TDocumento {
   void calcularSemRefazerMalha(TProgresso& progresso);
   // A confirmation the dialog's rules count as a change withdraws the results.
   bool retirarResultadosSe(bool alterou);
+  // redefinirResultados() of the record, with the table marked for the report.
+  void retirarResultados();
 
   TConfiguracao configuracao_;
   TSessao sessao_;
@@ -129,6 +143,7 @@ class TDocumento {
   int compElementoDaMalha_ = -1;
   std::vector<std::string> linhasGravadas_;
   std::optional<TValoresPrecos> precos_;
+  std::shared_ptr<const TTabelaAterros> tabelaRelatorio_;
 };
 
 }  // namespace galeria

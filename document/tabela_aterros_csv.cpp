@@ -26,7 +26,9 @@ std::string local(const char* prefixo, int k) {
   return std::string(prefixo) + " " + rotuloLocal(k) + " " + faceLocal(k);
 }
 
-std::vector<std::string> cabecalho() {
+}  // namespace
+
+std::vector<std::string> colunasTabelaAterros() {
   std::vector<std::string> c = {"Altura de terra (m)", "Passa", "Motivo", "Fator de arqueamento"};
   for (int k : locaisComTela) c.push_back(local("Tela", k));
   for (int k = 1; k <= nLocaisArmadura; ++k) c.push_back(local("Barras", k));
@@ -37,7 +39,7 @@ std::vector<std::string> cabecalho() {
   return c;
 }
 
-std::vector<std::string> valores(const TLinhaAterro& linha) {
+std::vector<std::string> camposLinhaAterro(const TLinhaAterro& linha) {
   const TResumoCalculo& r = linha.resumo;
   std::vector<std::string> v = {formatar2(linha.hsCm / 100.0), r.passa ? "Sim" : "Não", r.motivo,
                                 r.fatorArqueamento ? formatar4(*r.fatorArqueamento) : ""};
@@ -54,6 +56,8 @@ std::vector<std::string> valores(const TLinhaAterro& linha) {
   return v;
 }
 
+namespace {
+
 void linhaCsv(const std::vector<std::string>& campos, size_t total, std::string& saida) {
   for (size_t i = 0; i < total; ++i) {
     if (i > 0) saida.push_back(';');
@@ -65,11 +69,11 @@ void linhaCsv(const std::vector<std::string>& campos, size_t total, std::string&
 }  // namespace
 
 std::string csvTabelaAterros(const TTabelaAterros& tabela) {
-  const std::vector<std::string> titulos = cabecalho();
+  const std::vector<std::string> titulos = colunasTabelaAterros();
   std::string saida = marcaOrdemBytes;
   linhaCsv(titulos, titulos.size(), saida);
   for (const TLinhaAterro& linha : tabela.linhas)
-    if (linha.calculada) linhaCsv(valores(linha), titulos.size(), saida);
+    if (linha.calculada) linhaCsv(camposLinhaAterro(linha), titulos.size(), saida);
   return saida;
 }
 

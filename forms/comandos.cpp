@@ -38,6 +38,10 @@ const std::array<TDescricaoComando, nComandos>& tabelaComandos() {
       {C::Resumo, "Bres", "Resultados do Dimensionamento", "Resumo", M::Resultados, G::Resumo, ""},
       {C::Custo, "Bcus", "Custo", "Custo", M::Resultados, G::Saidas, ""},
       {C::Relatorio, "Brel", "Relatório", "Relatório", M::Resultados, G::Saidas, ""},
+      {C::TabelaAterros, "MtabelaAterros", "Tabela de Aterros", "Tabela de Aterros", M::Resultados,
+       G::Estudos, "", false},
+      {C::SecaoEconomica, "MsecaoEconomica", "Seção Econômica", "Seção Econômica", M::Resultados,
+       G::Estudos, "", false},
       {C::Autores, "Bpro", "Autores e Responsáveis", "Autores e Responsáveis", M::Sobre,
        G::SempreDisponivel, ""},
   }};
@@ -61,6 +65,7 @@ const std::vector<std::optional<TComando>>& barraFerramentas() {
                                   C::Calcular, C::Envoltoria, C::Relatorio};
     std::vector<std::optional<TComando>> b;
     for (const auto& d : tabelaComandos()) {
+      if (!d.naBarra) continue;
       b.push_back(d.comando);
       for (C s : antesDoSeparador)
         if (s == d.comando) b.push_back(std::nullopt);

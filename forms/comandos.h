@@ -36,9 +36,11 @@ enum class TComando {
   Resumo,
   Custo,
   Relatorio,
+  TabelaAterros,
+  SecaoEconomica,
   Autores,
 };
-inline constexpr int nComandos = 25;
+inline constexpr int nComandos = 27;
 
 enum class TMenu { Arquivo, Opcoes, Dados, Parametros, Graficos, Resultados, Sobre };
 inline constexpr int nMenus = 7;
@@ -51,6 +53,9 @@ enum class TGrupoComando {
   Graficos,
   Resumo,
   Saidas,  // "Custo", "Relatório"
+  // "Tabela de Aterros", "Seção Econômica": each calculates copies of the
+  // project on its own, so they need a confirmed geometry and no results.
+  Estudos,
 };
 
 struct TDescricaoComando {
@@ -61,6 +66,7 @@ struct TDescricaoComando {
   TMenu menu;
   TGrupoComando grupo;
   std::string_view atalho;  // key sequence of the menu item, "" for none
+  bool naBarra = true;      // false: a menu item only
 };
 
 const std::array<TDescricaoComando, nComandos>& tabelaComandos();

@@ -51,6 +51,7 @@ void TEstadoJanela::aoConfirmarGeometria(bool alterou, bool malhaRefeita) {
   geometriaConfirmada_ = true;
   redefinirResultados();
   definirGrupo(TGrupoComando::Parametros, true);
+  definirGrupo(TGrupoComando::Estudos, true);
 }
 
 void TEstadoJanela::aoConfirmarParametros(bool alterou) {
@@ -90,6 +91,7 @@ void TEstadoJanela::habilitarCustoRelatorio() {
 void TEstadoJanela::aoNovo() {
   geometriaConfirmada_ = false;
   definirGrupo(TGrupoComando::Parametros, false);
+  definirGrupo(TGrupoComando::Estudos, false);
   secaoEMalhaDesenhadas_ = false;
   redefinirResultados();
   habilitado_[static_cast<std::size_t>(TComando::Calcular)] = false;
@@ -104,9 +106,18 @@ void TEstadoJanela::aoAbrir() {
   mostrarCarregamento_ = {true, true, true};
   secaoEMalhaDesenhadas_ = true;
   definirGrupo(TGrupoComando::Parametros, true);
+  definirGrupo(TGrupoComando::Estudos, true);
   habilitado_[static_cast<std::size_t>(TComando::Calcular)] = false;
   calculando_ = true;
   janelaHabilitada_ = false;
+}
+
+bool TEstadoJanela::aoAplicarSecao() {
+  if (!janelaHabilitada_ || !geometriaConfirmada_) return false;
+  // A new geometry: the results withdrawn and the panes redrawn, as a
+  // confirmed geometry dialog does; then the run, as "Calcular" does.
+  aoConfirmarGeometria(true, true);
+  return iniciarCalculo();
 }
 
 bool TEstadoJanela::selecionarGrafico(TGrafico g) {

@@ -87,6 +87,12 @@ class TEstadoJanela {
   void aoAbrir();
   // Withdraws the result views and offers "Calcular" again.
   void redefinirResultados();
+  // "Aplicar" of the least-cost section: its thicknesses are a new geometry
+  // (results withdrawn, section and mesh redrawn) and the project is
+  // calculated at once; the progress window then closes through
+  // aoFecharProgresso. False (and nothing changes) without a confirmed
+  // geometry or while the window is disabled.
+  bool aoAplicarSecao();
 
   // A chart button: it goes down and the others up. False when it does not
   // respond. The caller then draws the chart (and, for the envelope, hands

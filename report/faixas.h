@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/calculo.h"
+#include "document/tabela_aterros.h"
 #include "project/configuracao.h"
 #include "report/preparar.h"
 #include "report/relatorio.h"
@@ -110,5 +111,12 @@ TFaixa faixaFissuraNota();
 TFaixa faixaFissuras(const TContexto& c, int arranjo);
 
 TFaixa faixaCusto(const TContexto& c);
+
+// The appendix "Tabela de Aterros": the calculated rows in four tables
+// (outcome and quantities, meshes and fatigue bars, the bars of locations 1
+// to 5, of 6 to 10), each cut into bands of at most linhasPorFaixaAterros
+// rows that repeat the heading; the first band starts a page.
+inline constexpr int linhasPorFaixaAterros = 45;
+std::vector<TFaixa> faixasTabelaAterros(const TTabelaAterros& tabela);
 
 }  // namespace galeria::relatorio

@@ -58,6 +58,8 @@ TRelatorioPreparado prepararRelatorio(const TDocumento& documento,
   b.push_back(faixaFissuraNota());
   for (int arranjo = 1; arranjo <= 3; ++arranjo) b.push_back(faixaFissuras(c, arranjo));
   b.push_back(faixaCusto(c));
+  if (const TTabelaAterros* tabela = documento.tabelaNoRelatorio())
+    for (TFaixa& f : faixasTabelaAterros(*tabela)) b.push_back(std::move(f));
   return r;
 }
 

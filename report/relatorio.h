@@ -197,7 +197,11 @@ enum class TFaixaRelatorio {
   fissuras2,
   fissuras3,
   custo,  // "Custo e consumo", on a new page
+  // Appendix, only when the document holds a fill-height table marked for
+  // the report: several bands of this kind, each a page's worth of rows.
+  tabelaAterros,
 };
+// The bands every report has (the appendix comes after them).
 inline constexpr int nFaixasRelatorio = static_cast<int>(TFaixaRelatorio::custo);
 
 struct TFaixa {

@@ -25,6 +25,8 @@
 #include "ui/grupo_icamento.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
+#include "ui/janela_secao_economica.h"
+#include "ui/janela_tabela_aterros.h"
 
 namespace galeria::ui {
 
@@ -189,12 +191,58 @@ void capturarFechamento(TJanelaPrincipal& janela, const QString& pasta, TSeguir)
   j->close();
 }
 
+// Runs `depois` a pause after `pronto` holds, looking every tenth of a second.
+void quandoPronto(QObject* contexto, std::function<bool()> pronto, std::function<void()> depois) {
+  if (pronto()) {
+    QTimer::singleShot(pausa, contexto, depois);
+    return;
+  }
+  QTimer::singleShot(100, contexto,
+                     [contexto, pronto, depois] { quandoPronto(contexto, pronto, depois); });
+}
+
+// The design studies on the calculated project: the fill-height table
+// calculated over the default range, then the least-cost search; each
+// window pictured when done and closed. Returns when both are closed.
+void capturarEstudos(TJanelaPrincipal* j, const QString& pasta) {
+  QTimer::singleShot(pausa, j, [j, pasta] {
+    auto* t = j->findChild<TJanelaTabelaAterros*>();
+    if (!t) return;
+    t->botaoCalcular()->click();
+    quandoPronto(
+        t, [t] { return t->form().fase() == TFaseTabela::parada; },
+        [t, pasta] {
+          capturar(t, pasta, QStringLiteral("7-tabela-aterros"));
+          t->botaoFechar()->click();
+        });
+  });
+  j->acao(TComando::TabelaAterros)->trigger();
+  QTimer::singleShot(pausa, j, [j, pasta] {
+    auto* s = j->findChild<TJanelaSecaoEconomica*>();
+    if (!s) return;
+    s->botaoBuscar()->click();
+    quandoPronto(
+        s, [s] { return s->form().fase() == TFaseSecao::parada; },
+        [s, pasta] {
+          capturar(s, pasta, QStringLiteral("8-secao-economica"));
+          s->botaoFechar()->click();
+        });
+  });
+  j->acao(TComando::SecaoEconomica)->trigger();
+}
+
+void passoEstudos(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  capturarEstudos(&janela, pasta);
+  seguir();
+}
+
 using TPassoCaptura = void (*)(TJanelaPrincipal&, const QString&, TSeguir);
 
 // The sequence, in order; each step calls the next when its windows are done.
-constexpr std::array<TPassoCaptura, 8> passos = {
-    capturarInicio,   passoInstalacaoSemResultados, capturarCalculo,   passoInstalacao,
-    capturarGraficos, capturarResultadosECusto,     capturarRelatorio, capturarFechamento,
+constexpr std::array<TPassoCaptura, 9> passos = {
+    capturarInicio,     passoInstalacaoSemResultados, capturarCalculo,   passoInstalacao,
+    capturarGraficos,   capturarResultadosECusto,     capturarRelatorio, passoEstudos,
+    capturarFechamento,
 };
 
 void executarPasso(TJanelaPrincipal& janela, const QString& pasta, size_t i) {

@@ -20,6 +20,8 @@ QColor corDoGrupo(TGrupoComando g) {
     case TGrupoComando::Resumo:
     case TGrupoComando::Saidas:
       return QColor(170, 110, 0);
+    case TGrupoComando::Estudos:
+      return QColor(0, 120, 130);
   }
   return Qt::darkGray;
 }
@@ -74,6 +76,10 @@ const char* sigla(TComando c) {
       return "$";
     case TComando::Relatorio:
       return "Rl";
+    case TComando::TabelaAterros:
+      return "Ta";
+    case TComando::SecaoEconomica:
+      return "Se";
     case TComando::Autores:
       return "?";
   }

@@ -44,6 +44,19 @@ std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoSalvar(
   return escolher(pai, pasta, true);
 }
 
+std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoCsv(
+    QWidget* pai, const std::filesystem::path& pasta, const std::string& nome) {
+  QFileDialog d(pai, QStringLiteral("Exportar"), qsCaminho(pasta));
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  d.setNameFilter(QStringLiteral("Planilha (CSV, separada por ponto e vírgula) (*.csv)"));
+  d.setDefaultSuffix(QStringLiteral("csv"));
+  d.selectFile(qs(nome));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return caminhoDe(d.selectedFiles().front());
+}
+
 std::optional<TCor> TInteracaoTela::escolherCor(QWidget* pai, TCor atual) {
   // Qt's own picker always shows the custom-colour part: it opens "full".
   const QColor c =

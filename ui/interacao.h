@@ -37,6 +37,10 @@ class TInteracao {
   // `nomeProposto`; nothing when cancelled.
   virtual std::optional<std::filesystem::path> escolherArquivoFigura(
       QWidget* pai, const std::filesystem::path& pasta, const std::string& nomeProposto) = 0;
+  // The save dialog of a CSV export, opened in `pasta` on `nome`; nothing
+  // when cancelled.
+  virtual std::optional<std::filesystem::path> escolherArquivoCsv(
+      QWidget* pai, const std::filesystem::path& pasta, const std::string& nome) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -53,6 +57,9 @@ class TInteracaoTela : public TInteracao {
       QWidget* pai, const std::filesystem::path& sugestao) override;
   std::optional<std::filesystem::path> escolherArquivoFigura(
       QWidget* pai, const std::filesystem::path& pasta, const std::string& nomeProposto) override;
+  std::optional<std::filesystem::path> escolherArquivoCsv(QWidget* pai,
+                                                          const std::filesystem::path& pasta,
+                                                          const std::string& nome) override;
 };
 
 }  // namespace galeria::ui

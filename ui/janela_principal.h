@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/documento.h"
+#include "document/secao_economica.h"
 #include "forms/comandos.h"
 #include "forms/estado_instalacao.h"
 #include "forms/estado_janela.h"
@@ -105,6 +106,17 @@ class TJanelaPrincipal : public QMainWindow {
   void autores();
   void indisponivel();
   void carregamentoAlterado(int k, bool marcado);
+
+  // Design studies: "Tabela de Aterros" and "Seção Econômica"
+  // (janela_principal_estudos.cpp).
+  void tabelaAterros();
+  void secaoEconomica();
+  // A priced copy of the project for a study; none (the warning shown) when
+  // the installation's prices are refused.
+  std::optional<TDocumento> documentoDoEstudo();
+  // "Aplicar" of the least-cost window: the section put into the project
+  // and calculated as "Calcular" does, with the progress window.
+  void aplicarSecaoEconomica(const TSecaoEconomica& secao);
 
  public:
   // ---- saving pictures (ui/janela_principal_figura.cpp) ----

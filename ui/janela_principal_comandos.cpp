@@ -94,6 +94,12 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Relatorio:
       abrirRelatorio();
       break;
+    case TComando::TabelaAterros:
+      tabelaAterros();
+      break;
+    case TComando::SecaoEconomica:
+      secaoEconomica();
+      break;
     default:
       indisponivel();
       break;

@@ -50,7 +50,7 @@ TEST(Comandos, MenusNaOrdemComSeusItens) {
             "Projeto; Calcular;\n"
             "Gráficos: Deslocamentos; Força Normal; Força Cortante; Momento Fletor; Envoltória de "
             "esforços;\n"
-            "Resultados: Resumo; Custo; Relatório;\n"
+            "Resultados: Resumo; Custo; Relatório; Tabela de Aterros; Seção Econômica;\n"
             "Sobre: Autores e Responsáveis;\n");
 }
 
@@ -78,6 +78,13 @@ TEST(Comandos, GruposDoFluxo) {
   EXPECT_EQ(descricao(TComando::Resumo).grupo, TGrupoComando::Resumo);
   EXPECT_EQ(descricao(TComando::Custo).grupo, TGrupoComando::Saidas);
   EXPECT_EQ(descricao(TComando::Relatorio).grupo, TGrupoComando::Saidas);
+  EXPECT_EQ(descricao(TComando::TabelaAterros).grupo, TGrupoComando::Estudos);
+  EXPECT_EQ(descricao(TComando::SecaoEconomica).grupo, TGrupoComando::Estudos);
+}
+
+TEST(Comandos, SoOsEstudosFicamForaDaBarra) {
+  for (const auto& d : tabelaComandos())
+    EXPECT_EQ(d.naBarra, d.grupo != TGrupoComando::Estudos) << d.botao;
 }
 
 TEST(Comandos, Atalhos) {

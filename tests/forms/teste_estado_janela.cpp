@@ -105,6 +105,26 @@ const CasoEstado casosEstado[] = {
 INSTANTIATE_TEST_SUITE_P(Janela, TabelaEstados, ::testing::ValuesIn(casosEstado),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// "Tabela de Aterros" and "Seção Econômica" calculate copies of the project
+// themselves: they follow the confirmed geometry alone, with or without
+// results, and like every command stay silent while a run disables the window.
+TEST_P(TabelaEstados, EstudosSeguemAGeometriaConfirmada) {
+  const TEstadoJanela j = GetParam().chegar();
+  EXPECT_EQ(grupoHabilitado(j, G::Estudos), j.geometriaConfirmada() ? 1 : 0);
+  EXPECT_EQ(j.responde(TComando::TabelaAterros), j.geometriaConfirmada() && j.janelaHabilitada());
+}
+
+TEST(EstadoJanela, EstudosSaemComNovoEVoltamComAbrir) {
+  TEstadoJanela j = revisto();
+  j.aoNovo();
+  EXPECT_EQ(grupoHabilitado(j, G::Estudos), 0);
+  j.aoAbrir();
+  EXPECT_EQ(grupoHabilitado(j, G::Estudos), 1);
+  EXPECT_FALSE(j.responde(TComando::SecaoEconomica)) << "not during the opening's run";
+  j.aoFecharProgresso(false);
+  EXPECT_TRUE(j.responde(TComando::SecaoEconomica)) << "a failed run leaves the studies open";
+}
+
 // ---- transitions and edge cases ----
 
 TEST(EstadoJanela, NoInicioAsCaixasEstaoMarcadasMasNaoMudam) {

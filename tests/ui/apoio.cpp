@@ -94,6 +94,19 @@ std::optional<fs::path> TInteracaoTeste::escolherArquivoFigura(QWidget*, const f
   return r;
 }
 
+std::optional<fs::path> TInteracaoTeste::escolherArquivoCsv(QWidget*, const fs::path& pasta,
+                                                            const std::string& nome) {
+  pastasDosDialogos.push_back(pasta);
+  nomesCsv.push_back(nome);
+  if (csv.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = csv.front();
+  csv.pop_front();
+  return r;
+}
+
 TJanelaTeste::TJanelaTeste() {
   janela = std::make_unique<TJanelaPrincipal>(
       instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);

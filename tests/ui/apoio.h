@@ -44,6 +44,9 @@ class TInteracaoTeste : public TInteracao {
       QWidget*, const std::filesystem::path& sugestao) override;
   std::optional<std::filesystem::path> escolherArquivoFigura(
       QWidget*, const std::filesystem::path& pasta, const std::string& nomeProposto) override;
+  std::optional<std::filesystem::path> escolherArquivoCsv(QWidget*,
+                                                          const std::filesystem::path& pasta,
+                                                          const std::string& nome) override;
 
   std::vector<std::vector<std::string>> avisos;
   std::vector<TPergunta> perguntas;
@@ -56,6 +59,8 @@ class TInteracaoTeste : public TInteracao {
   std::vector<std::filesystem::path> sugestoesPdf;       // the names it proposed
   std::deque<std::optional<std::filesystem::path>> figuras;  // answers of the picture dialog
   std::vector<std::string> nomesPropostos;                   // the name each one proposed
+  std::deque<std::optional<std::filesystem::path>> csv;  // answers of the CSV export dialog
+  std::vector<std::string> nomesCsv;                     // the name each one proposed
   int semResposta = 0;
 };
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
                        criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
                        criarTesteSuperficie, criarTesteDialogoResultados, criarTesteDialogoCusto,
                        criarTesteDialogoRelatorio, criarTesteRelatorioPdf,
-                       criarTesteGraficos, criarTesteFigura})
+                       criarTesteGraficos, criarTesteFigura, criarTesteEstudos})
       v.push_back(criar());
     return v;
   }();

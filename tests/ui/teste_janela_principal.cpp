@@ -48,9 +48,16 @@ void verificarBotoesEItens(TJanelaPrincipal& j) {
   for (const TDescricaoComando& d : tabelaComandos()) {
     const QString nome = qtexto(d.botao);
     QToolButton* b = j.botao(d.comando);
-    QVERIFY2(b, qPrintable(nome));
     QAction* item = itemDeMenu(j, d.comando);
     QVERIFY2(item, qPrintable(nome));
+    if (!d.naBarra) {
+      // A menu item only.
+      QVERIFY2(!b, qPrintable(nome));
+      QCOMPARE(item->objectName(), nome);
+      QCOMPARE(item->isEnabled(), j.estado().habilitado(d.comando));
+      continue;
+    }
+    QVERIFY2(b, qPrintable(nome));
     QCOMPARE(b->defaultAction(), item);
     QCOMPARE(b->objectName(), nome);
     QCOMPARE(b->toolTip(), qtexto(d.dica));

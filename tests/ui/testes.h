@@ -22,5 +22,6 @@ std::unique_ptr<QObject> criarTesteDialogoRelatorio();
 std::unique_ptr<QObject> criarTesteRelatorioPdf();
 std::unique_ptr<QObject> criarTesteGraficos();
 std::unique_ptr<QObject> criarTesteFigura();
+std::unique_ptr<QObject> criarTesteEstudos();
 
 }  // namespace galeria::ui::teste
