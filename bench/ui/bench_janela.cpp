@@ -51,6 +51,11 @@ class TInteracaoMuda : public TInteracao {
     ++inesperadas;
     return std::nullopt;
   }
+  std::optional<fs::path> escolherArquivoCsv(QWidget*, const fs::path&,
+                                             const std::string&) override {
+    ++inesperadas;
+    return std::nullopt;
+  }
   int inesperadas = 0;
 };
 
