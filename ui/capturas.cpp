@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "ui/caixa_aviso.h"
+#include "ui/capturas_dialogos.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/janela_calcular.h"
 #include "ui/janela_principal.h"
@@ -48,6 +49,7 @@ void agendarCapturas(TJanelaPrincipal& janela, const QString& pasta) {
     j->acao(TComando::Geometria)->trigger();
     QTimer::singleShot(pausa, j, [j, pasta] {
       capturar(j, pasta, QStringLiteral("3-geometria-confirmada"));
+      capturarDialogosDados(*j, pasta);
       j->acao(TComando::Calcular)->trigger();
       QTimer::singleShot(pausa, j, [j, pasta] {
         capturar(j->janelaCalcular(), pasta, QStringLiteral("4-calculo"));

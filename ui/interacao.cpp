@@ -1,9 +1,11 @@
 #include "ui/interacao.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QStringList>
 #include <memory>
 
+#include "forms/form_fabricante.h"
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_arquivo.h"
 #include "ui/saida/texto_qt.h"
@@ -50,6 +52,14 @@ std::optional<TCor> TInteracaoTela::escolherCor(QWidget* pai, TCor atual) {
       QColorDialog::getColor(corQt(atual), pai, QString(), QColorDialog::DontUseNativeDialog);
   if (!c.isValid()) return std::nullopt;
   return corRGB(c.red(), c.green(), c.blue());
+}
+
+std::optional<std::filesystem::path> TInteracaoTela::escolherFiguraBmp(
+    QWidget* pai, const std::filesystem::path& pasta) {
+  const QString escolhido = QFileDialog::getOpenFileName(pai, QString(), qsCaminho(pasta),
+                                                         QString::fromUtf8(filtroLogotipo));
+  if (escolhido.isEmpty()) return std::nullopt;
+  return caminhoDe(escolhido);
 }
 
 }  // namespace galeria::ui

@@ -28,6 +28,10 @@ class TInteracao {
       QWidget* pai, const std::filesystem::path& pasta) = 0;
   // The colour picker, opened on `atual`; nothing when cancelled.
   virtual std::optional<TCor> escolherCor(QWidget* pai, TCor atual) = 0;
+  // The open-picture dialog of the manufacturer's logo ("Bitmaps (*.bmp)"),
+  // opened in `pasta`; nothing when cancelled.
+  virtual std::optional<std::filesystem::path> escolherFiguraBmp(
+      QWidget* pai, const std::filesystem::path& pasta) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -40,6 +44,8 @@ class TInteracaoTela : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoSalvar(
       QWidget* pai, const std::filesystem::path& pasta) override;
   std::optional<TCor> escolherCor(QWidget* pai, TCor atual) override;
+  std::optional<std::filesystem::path> escolherFiguraBmp(
+      QWidget* pai, const std::filesystem::path& pasta) override;
 };
 
 }  // namespace galeria::ui

@@ -46,6 +46,7 @@ TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfigu
   // Every window of the program exists from the start; only this one shows.
   geometria_ = new TDialogoGeometria(this, pastaPrograma_, interacao_);
   cores_ = new TDialogoCores(this, interacao_);
+  criarDialogosDados();
   // The progress window has no owner among the widgets, so that it stays
   // enabled while the main window is disabled during a run.
   progresso_ = std::make_unique<TJanelaCalcular>();

@@ -82,6 +82,27 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::Autores:
       autores();
       break;
+    case TComando::Sobrecarga:
+      sobrecarga();
+      break;
+    case TComando::Armadura:
+      armadura();
+      break;
+    case TComando::Criterio:
+      criterio();
+      break;
+    case TComando::Obra:
+      obra();
+      break;
+    case TComando::Cliente:
+      cliente();
+      break;
+    case TComando::Fabricante:
+      fabricante();
+      break;
+    case TComando::Cadastro:
+      cadastro();
+      break;
     default:
       indisponivel();
       break;

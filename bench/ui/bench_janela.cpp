@@ -42,6 +42,10 @@ class TInteracaoMuda : public TInteracao {
     ++inesperadas;
     return std::nullopt;
   }
+  std::optional<fs::path> escolherFiguraBmp(QWidget*, const fs::path&) override {
+    ++inesperadas;
+    return std::nullopt;
+  }
   int inesperadas = 0;
 };
 

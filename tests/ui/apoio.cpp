@@ -1,6 +1,7 @@
 #include "apoio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +70,17 @@ std::optional<TCor> TInteracaoTeste::escolherCor(QWidget*, TCor atual) {
   return r;
 }
 
+std::optional<fs::path> TInteracaoTeste::escolherFiguraBmp(QWidget*, const fs::path& pasta) {
+  pastasDosDialogos.push_back(pasta);
+  if (figuras.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = figuras.front();
+  figuras.pop_front();
+  return r;
+}
+
 TJanelaTeste::TJanelaTeste() {
   janela = std::make_unique<TJanelaPrincipal>(
       instalacao.pasta(), lerConfiguracao(instalacao.pasta()).configuracao, &interacao);
@@ -93,6 +105,42 @@ void TJanelaTeste::confirmarGeometria(const QString& larguraLivre) {
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Confirma")), Qt::LeftButton);
   });
   janela->acao(TComando::Geometria)->trigger();
+}
+
+bool noDialogo(TJanelaTeste& t, TComando c, const std::function<void(QDialog*)>& passos) {
+  bool rodou = false, fechou = true;
+  // A timer of this function: gone with it when the command opened nothing.
+  QTimer temporizador;
+  temporizador.setSingleShot(true);
+  QObject::connect(&temporizador, &QTimer::timeout, [&] {
+    rodou = true;
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d) {
+      fechou = false;
+      return;
+    }
+    passos(d);
+    if (d->isVisible()) {
+      fechou = false;
+      d->reject();
+    }
+  });
+  temporizador.start(0);
+  t.janela->acao(c)->trigger();
+  if (!rodou) qWarning("the command opened no dialog");
+  return rodou && fechou;
+}
+
+void digitarEm(QLineEdit* caixa, const QString& texto) {
+  caixa->setFocus();
+  caixa->selectAll();
+  QTest::keyClick(caixa, Qt::Key_Backspace);
+  for (const QChar c : texto) {
+    if (c.unicode() < 128)
+      QTest::keyClick(caixa, c.toLatin1());
+    else  // an accented letter: a key that brings its text, as a keyboard layout does
+      QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 }  // namespace galeria::ui::teste

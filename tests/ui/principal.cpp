@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QObject>> v;
     for (auto criar : {criarTesteCaixas, criarTesteDialogoGeometria, criarTesteDialogoCores,
                        criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
-                       criarTesteSuperficie})
+                       criarTesteSuperficie, criarTesteDialogosParametros, criarTesteDialogosDados})
       v.push_back(criar());
     return v;
   }();

@@ -12,5 +12,7 @@ std::unique_ptr<QObject> criarTesteJanelaPrincipal();
 std::unique_ptr<QObject> criarTesteAlteracoes();
 std::unique_ptr<QObject> criarTestePrograma();
 std::unique_ptr<QObject> criarTesteSuperficie();
+std::unique_ptr<QObject> criarTesteDialogosParametros();
+std::unique_ptr<QObject> criarTesteDialogosDados();
 
 }  // namespace galeria::ui::teste
