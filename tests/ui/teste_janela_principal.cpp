@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
@@ -261,7 +262,15 @@ class TesteJanelaPrincipal : public QObject {
         QStringLiteral("Nenhuma calculadora encontrada")));
     QVERIFY(iniciarCalculadora({QStringLiteral("nao-existe-calculadora-galeria")}).isEmpty());
 
-    j.acao(TComando::Fabricante)->trigger();
+    // The installation dialog comes later. Should a window open instead of
+    // the notice, it is closed, and the count below tells.
+    t.confirmarGeometria();
+    QTimer fechar;
+    QObject::connect(&fechar, &QTimer::timeout, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    fechar.start(50);
+    j.acao(TComando::Instalacao)->trigger();
     QCOMPARE(t.interacao.avisos.size(), size_t{1});
     QCOMPARE(t.interacao.avisos[0], std::vector<std::string>{"Ainda não disponível nesta versão."});
   }
