@@ -100,7 +100,10 @@ QWidget* TDialogoArmadura::grupo(const char* titulo, std::initializer_list<C> ca
     antes->setBuddy(caixas_[k]);
     grade->addWidget(antes, linha, 0);
     grade->addWidget(caixas_[k], linha, 1);
-    grade->addWidget(new QLabel(QString::fromUtf8(rotulos[k].depois), g), linha, 2);
+    auto* unidade = new QLabel(QString::fromUtf8(rotulos[k].depois), g);
+    // One width for every unit: the boxes of all groups line up.
+    unidade->setFixedWidth(32);
+    grade->addWidget(unidade, linha, 2);
     ++linha;
   }
   grade->setColumnStretch(0, 1);
