@@ -17,6 +17,7 @@
 #include "forms/figuras.h"
 #include "ui/caixa_aviso.h"
 #include "ui/caixa_numerica.h"
+#include "ui/capturas_dialogos.h"
 #include "ui/dialogo_adicionar_solo.h"
 #include "ui/dialogo_geometria.h"
 #include "ui/dialogo_instalacao.h"
@@ -236,13 +237,18 @@ void passoEstudos(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir
   seguir();
 }
 
+void passoDialogosDados(TJanelaPrincipal& janela, const QString& pasta, TSeguir seguir) {
+  capturarDialogosDados(janela, pasta);
+  seguir();
+}
+
 using TPassoCaptura = void (*)(TJanelaPrincipal&, const QString&, TSeguir);
 
 // The sequence, in order; each step calls the next when its windows are done.
-constexpr std::array<TPassoCaptura, 9> passos = {
-    capturarInicio,     passoInstalacaoSemResultados, capturarCalculo,   passoInstalacao,
-    capturarGraficos,   capturarResultadosECusto,     capturarRelatorio, passoEstudos,
-    capturarFechamento,
+constexpr std::array<TPassoCaptura, 10> passos = {
+    capturarInicio,  passoDialogosDados, passoInstalacaoSemResultados, capturarCalculo,
+    passoInstalacao, capturarGraficos,   capturarResultadosECusto,     capturarRelatorio,
+    passoEstudos,    capturarFechamento,
 };
 
 void executarPasso(TJanelaPrincipal& janela, const QString& pasta, size_t i) {

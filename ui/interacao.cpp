@@ -1,9 +1,11 @@
 #include "ui/interacao.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QStringList>
 #include <memory>
 
+#include "forms/form_fabricante.h"
 #include "ui/caixa_aviso.h"
 #include "ui/dialogo_arquivo.h"
 #include "ui/saida/texto_qt.h"
@@ -82,6 +84,14 @@ std::optional<std::filesystem::path> TInteracaoTela::escolherArquivoFigura(
   const QStringList escolhidos = d->selectedFiles();
   if (escolhidos.isEmpty()) return std::nullopt;
   return caminhoDe(escolhidos.front());
+}
+
+std::optional<std::filesystem::path> TInteracaoTela::escolherFiguraBmp(
+    QWidget* pai, const std::filesystem::path& pasta) {
+  const QString escolhido = QFileDialog::getOpenFileName(pai, QString(), qsCaminho(pasta),
+                                                         QString::fromUtf8(filtroLogotipo));
+  if (escolhido.isEmpty()) return std::nullopt;
+  return caminhoDe(escolhido);
 }
 
 }  // namespace galeria::ui

@@ -41,6 +41,10 @@ class TInteracao {
   // when cancelled.
   virtual std::optional<std::filesystem::path> escolherArquivoCsv(
       QWidget* pai, const std::filesystem::path& pasta, const std::string& nome) = 0;
+  // The open-picture dialog of the manufacturer's logo ("Bitmaps (*.bmp)"),
+  // opened in `pasta`; nothing when cancelled.
+  virtual std::optional<std::filesystem::path> escolherFiguraBmp(
+      QWidget* pai, const std::filesystem::path& pasta) = 0;
 };
 
 // The real boxes and file dialogs.
@@ -60,6 +64,8 @@ class TInteracaoTela : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoCsv(QWidget* pai,
                                                           const std::filesystem::path& pasta,
                                                           const std::string& nome) override;
+  std::optional<std::filesystem::path> escolherFiguraBmp(
+      QWidget* pai, const std::filesystem::path& pasta) override;
 };
 
 }  // namespace galeria::ui

@@ -49,6 +49,7 @@ TJanelaPrincipal::TJanelaPrincipal(std::filesystem::path pastaPrograma, TConfigu
   cores_ = new TDialogoCores(this, interacao_);
   criarDialogosResultados();
   criarDialogoInstalacao();
+  criarDialogosDados();
   // The progress window has no owner among the widgets, so that it stays
   // enabled while the main window is disabled during a run.
   progresso_ = std::make_unique<TJanelaCalcular>();

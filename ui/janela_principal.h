@@ -32,6 +32,13 @@ class TDialogoCusto;
 class TDialogoGeometria;
 class TDialogoResultados;
 class TDialogoInstalacao;
+// Surcharge, reinforcement, criteria, site, client, manufacturer, mesh catalogue.
+class TDialogoSobrecarga;
+class TDialogoArmadura;
+class TDialogoCriterio;
+class TDialogoTextos;
+class TDialogoFabricante;
+class TDialogoTelas;
 class TInteracao;
 class TJanelaCalcular;
 
@@ -68,6 +75,14 @@ class TJanelaPrincipal : public QMainWindow {
   TJanelaCalcular* janelaCalcular() const { return progresso_.get(); }
   TDialogoGeometria* dialogoGeometria() const { return geometria_; }
   TDialogoCores* dialogoCores() const { return cores_; }
+  // Surcharge, reinforcement, criteria, site, client, manufacturer, mesh catalogue.
+  TDialogoSobrecarga* dialogoSobrecarga() const { return sobrecarga_; }
+  TDialogoArmadura* dialogoArmadura() const { return armadura_; }
+  TDialogoCriterio* dialogoCriterio() const { return criterio_; }
+  TDialogoTextos* dialogoObra() const { return obra_; }
+  TDialogoTextos* dialogoCliente() const { return cliente_; }
+  TDialogoFabricante* dialogoFabricante() const { return fabricante_; }
+  TDialogoTelas* dialogoTelas() const { return telas_; }
   const std::filesystem::path& pastaPrograma() const { return pastaPrograma_; }
 
   // ---- calculation report (janela_principal_relatorio.cpp) ----
@@ -104,7 +119,6 @@ class TJanelaPrincipal : public QMainWindow {
   void grafico(TGrafico g);
   void calculadora();
   void autores();
-  void indisponivel();
   void carregamentoAlterado(int k, bool marcado);
 
   // Design studies: "Tabela de Aterros" and "Seção Econômica"
@@ -128,6 +142,17 @@ class TJanelaPrincipal : public QMainWindow {
   bool salvarFigura(TPainelFigura painel, const std::filesystem::path& caminho);
 
  private:
+  // Surcharge, reinforcement, criteria, site, client, manufacturer and mesh
+  // catalogue dialogs (janela_principal_dialogos.cpp).
+  void criarDialogosDados();
+  void sobrecarga();
+  void armadura();
+  void criterio();
+  void obra();
+  void cliente();
+  void fabricante();
+  void cadastro();
+
   // The unsaved-changes question before the project is replaced or the
   // program ends; false when the person chose to stay.
   bool podeDescartarProjeto();
@@ -145,6 +170,14 @@ class TJanelaPrincipal : public QMainWindow {
   TAreaDesenho* area_ = nullptr;
   TDialogoGeometria* geometria_ = nullptr;
   TDialogoCores* cores_ = nullptr;
+  // Surcharge, reinforcement, criteria, site, client, manufacturer, mesh catalogue.
+  TDialogoSobrecarga* sobrecarga_ = nullptr;
+  TDialogoArmadura* armadura_ = nullptr;
+  TDialogoCriterio* criterio_ = nullptr;
+  TDialogoTextos* obra_ = nullptr;
+  TDialogoTextos* cliente_ = nullptr;
+  TDialogoFabricante* fabricante_ = nullptr;
+  TDialogoTelas* telas_ = nullptr;
   std::unique_ptr<TJanelaCalcular> progresso_;
   std::vector<std::string> avisosAbertura_;  // told when the progress window closes
 

@@ -50,11 +50,16 @@ class TProgressoAbertura : public TProgresso {
 
 void TJanelaPrincipal::executar(TComando c) {
   if (!estado_.responde(c)) return;
-  if (const auto g = graficoDoComando(c)) {
-    grafico(*g);
-    return;
-  }
+  // Every command has its handler: no default, so that a command added to
+  // the table without one is a compiler warning.
   switch (c) {
+    case TComando::Deslocamentos:
+    case TComando::Normal:
+    case TComando::Cortante:
+    case TComando::Momento:
+    case TComando::Envoltoria:
+      grafico(*graficoDoComando(c));
+      break;
     case TComando::Novo:
       novo();
       break;
@@ -100,8 +105,26 @@ void TJanelaPrincipal::executar(TComando c) {
     case TComando::SecaoEconomica:
       secaoEconomica();
       break;
-    default:
-      indisponivel();
+    case TComando::Sobrecarga:
+      sobrecarga();
+      break;
+    case TComando::Armadura:
+      armadura();
+      break;
+    case TComando::Criterio:
+      criterio();
+      break;
+    case TComando::Obra:
+      obra();
+      break;
+    case TComando::Cliente:
+      cliente();
+      break;
+    case TComando::Fabricante:
+      fabricante();
+      break;
+    case TComando::Cadastro:
+      cadastro();
       break;
   }
 }
@@ -244,10 +267,6 @@ void TJanelaPrincipal::calculadora() {
 void TJanelaPrincipal::autores() {
   TJanelaCreditos creditos(this);
   creditos.exec();
-}
-
-void TJanelaPrincipal::indisponivel() {
-  interacao_.avisar(this, {"Ainda não disponível nesta versão."});
 }
 
 }  // namespace galeria::ui

@@ -56,6 +56,10 @@ class TInteracaoMuda : public TInteracao {
     ++inesperadas;
     return std::nullopt;
   }
+  std::optional<fs::path> escolherFiguraBmp(QWidget*, const fs::path&) override {
+    ++inesperadas;
+    return std::nullopt;
+  }
   int inesperadas = 0;
 };
 

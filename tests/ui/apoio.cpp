@@ -1,6 +1,7 @@
 #include "apoio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,17 @@ std::optional<fs::path> TInteracaoTeste::escolherArquivoFigura(QWidget*, const f
   return r;
 }
 
+std::optional<fs::path> TInteracaoTeste::escolherFiguraBmp(QWidget*, const fs::path& pasta) {
+  pastasDosDialogos.push_back(pasta);
+  if (logotipos.empty()) {
+    ++semResposta;
+    return std::nullopt;
+  }
+  auto r = logotipos.front();
+  logotipos.pop_front();
+  return r;
+}
+
 std::optional<fs::path> TInteracaoTeste::escolherArquivoCsv(QWidget*, const fs::path& pasta,
                                                             const std::string& nome) {
   pastasDosDialogos.push_back(pasta);
@@ -131,6 +143,42 @@ void TJanelaTeste::confirmarGeometria(const QString& larguraLivre) {
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Confirma")), Qt::LeftButton);
   });
   janela->acao(TComando::Geometria)->trigger();
+}
+
+bool noDialogo(TJanelaTeste& t, TComando c, const std::function<void(QDialog*)>& passos) {
+  bool rodou = false, fechou = true;
+  // A timer of this function: gone with it when the command opened nothing.
+  QTimer temporizador;
+  temporizador.setSingleShot(true);
+  QObject::connect(&temporizador, &QTimer::timeout, [&] {
+    rodou = true;
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d) {
+      fechou = false;
+      return;
+    }
+    passos(d);
+    if (d->isVisible()) {
+      fechou = false;
+      d->reject();
+    }
+  });
+  temporizador.start(0);
+  t.janela->acao(c)->trigger();
+  if (!rodou) qWarning("the command opened no dialog");
+  return rodou && fechou;
+}
+
+void digitarEm(QLineEdit* caixa, const QString& texto) {
+  caixa->setFocus();
+  caixa->selectAll();
+  QTest::keyClick(caixa, Qt::Key_Backspace);
+  for (const QChar c : texto) {
+    if (c.unicode() < 128)
+      QTest::keyClick(caixa, c.toLatin1());
+    else  // an accented letter: a key that brings its text, as a keyboard layout does
+      QTest::sendKeyEvent(QTest::Click, caixa, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 }  // namespace galeria::ui::teste

@@ -1,9 +1,12 @@
 #pragma once
 // What the front end's tests share: a copy of the installation folder to
 // run in, and answers given in place of the person at the screen.
+#include <QDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +50,8 @@ class TInteracaoTeste : public TInteracao {
   std::optional<std::filesystem::path> escolherArquivoCsv(QWidget*,
                                                           const std::filesystem::path& pasta,
                                                           const std::string& nome) override;
+  std::optional<std::filesystem::path> escolherFiguraBmp(
+      QWidget*, const std::filesystem::path& pasta) override;
 
   std::vector<std::vector<std::string>> avisos;
   std::vector<TPergunta> perguntas;
@@ -61,6 +66,8 @@ class TInteracaoTeste : public TInteracao {
   std::vector<std::string> nomesPropostos;                   // the name each one proposed
   std::deque<std::optional<std::filesystem::path>> csv;  // answers of the CSV export dialog
   std::vector<std::string> nomesCsv;                     // the name each one proposed
+  // Answers of the open-picture dialog of the logo.
+  std::deque<std::optional<std::filesystem::path>> logotipos;
   int semResposta = 0;
 };
 
@@ -77,5 +84,22 @@ struct TJanelaTeste {
   // clear span typed first when one is given.
   void confirmarGeometria(const QString& larguraLivre = {});
 };
+
+// Runs `passos` inside the modal loop of the dialog that command `c` opens,
+// then closes the dialog by "Cancela" if the steps left it open (so that a
+// failing test cannot hang); true when the steps closed it themselves.
+bool noDialogo(TJanelaTeste& t, TComando c, const std::function<void(QDialog*)>& passos);
+
+// Types `texto` into a box after emptying it, key by key as a person does.
+void digitarEm(QLineEdit* caixa, const QString& texto);
+
+// The named child of the dialog (a box "caixa3", a button "Confirma", ...),
+// a test fault when there is none.
+template <class W>
+W* filho(QWidget* d, const QString& nome) {
+  W* w = d->findChild<W*>(nome);
+  if (!w) qWarning("no child %s", qPrintable(nome));
+  return w;
+}
 
 }  // namespace galeria::ui::teste

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
                        criarTesteJanelaPrincipal, criarTesteAlteracoes, criarTestePrograma,
                        criarTesteSuperficie, criarTesteDialogoResultados, criarTesteDialogoCusto,
                        criarTesteDialogoRelatorio, criarTesteRelatorioPdf,
-                       criarTesteGraficos, criarTesteFigura, criarTesteEstudos})
+                       criarTesteGraficos, criarTesteFigura, criarTesteEstudos,
+                       criarTesteDialogosParametros, criarTesteDialogosDados})
       v.push_back(criar());
     return v;
   }();

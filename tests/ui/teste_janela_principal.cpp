@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
@@ -255,9 +256,8 @@ class TesteJanelaPrincipal : public QObject {
              altura);
   }
 
-  // "Calculadora" with no calculator on the PATH says so in the status bar;
-  // the commands whose windows come later say they are not available yet.
-  void calculadoraAusenteEComandosPorVir() {
+  // "Calculadora" with no calculator on the PATH says so in the status bar.
+  void calculadoraAusente() {
     TJanelaTeste t;
     TJanelaPrincipal& j = *t.janela;
     const QByteArray caminho = qgetenv("PATH");
@@ -267,10 +267,6 @@ class TesteJanelaPrincipal : public QObject {
     QVERIFY(j.statusBar()->currentMessage().startsWith(
         QStringLiteral("Nenhuma calculadora encontrada")));
     QVERIFY(iniciarCalculadora({QStringLiteral("nao-existe-calculadora-galeria")}).isEmpty());
-
-    j.acao(TComando::Fabricante)->trigger();
-    QCOMPARE(t.interacao.avisos.size(), size_t{1});
-    QCOMPARE(t.interacao.avisos[0], std::vector<std::string>{"Ainda não disponível nesta versão."});
   }
 
   // Closing writes the three configuration files again, whole.

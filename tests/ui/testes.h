@@ -23,5 +23,7 @@ std::unique_ptr<QObject> criarTesteRelatorioPdf();
 std::unique_ptr<QObject> criarTesteGraficos();
 std::unique_ptr<QObject> criarTesteFigura();
 std::unique_ptr<QObject> criarTesteEstudos();
+std::unique_ptr<QObject> criarTesteDialogosParametros();
+std::unique_ptr<QObject> criarTesteDialogosDados();
 
 }  // namespace galeria::ui::teste
