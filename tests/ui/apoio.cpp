@@ -1,8 +1,11 @@
 #include "apoio.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -167,6 +170,13 @@ bool noDialogo(TJanelaTeste& t, TComando c, const std::function<void(QDialog*)>&
   t.janela->acao(c)->trigger();
   if (!rodou) qWarning("the command opened no dialog");
   return rodou && fechou;
+}
+
+void clicar(QWidget* d, const QString& nome) {
+  auto* b = filho<QAbstractButton>(d, nome);
+  if (!b) return;
+  const bool indicador = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+  QTest::mouseClick(b, Qt::LeftButton, {}, indicador ? QPoint(7, b->height() / 2) : QPoint());
 }
 
 void digitarEm(QLineEdit* caixa, const QString& texto) {

@@ -58,14 +58,14 @@ class TInteracaoTeste : public TInteracao {
   std::deque<TResposta> respostas;
   std::deque<std::optional<std::filesystem::path>> abrir, salvar;
   std::vector<std::filesystem::path> pastasDosDialogos;
-  std::deque<std::optional<TCor>> cores;                 // answers of the colour picker
-  std::vector<TCor> coresAtuais;                         // the colour each picker opened on
-  std::deque<std::optional<std::filesystem::path>> pdf;  // answers of "Exportar PDF..."
-  std::vector<std::filesystem::path> sugestoesPdf;       // the names it proposed
+  std::deque<std::optional<TCor>> cores;                     // answers of the colour picker
+  std::vector<TCor> coresAtuais;                             // the colour each picker opened on
+  std::deque<std::optional<std::filesystem::path>> pdf;      // answers of "Exportar PDF..."
+  std::vector<std::filesystem::path> sugestoesPdf;           // the names it proposed
   std::deque<std::optional<std::filesystem::path>> figuras;  // answers of the picture dialog
   std::vector<std::string> nomesPropostos;                   // the name each one proposed
-  std::deque<std::optional<std::filesystem::path>> csv;  // answers of the CSV export dialog
-  std::vector<std::string> nomesCsv;                     // the name each one proposed
+  std::deque<std::optional<std::filesystem::path>> csv;      // answers of the CSV export dialog
+  std::vector<std::string> nomesCsv;                         // the name each one proposed
   // Answers of the open-picture dialog of the logo.
   std::deque<std::optional<std::filesystem::path>> logotipos;
   int semResposta = 0;
@@ -89,6 +89,11 @@ struct TJanelaTeste {
 // then closes the dialog by "Cancela" if the steps left it open (so that a
 // failing test cannot hang); true when the steps closed it themselves.
 bool noDialogo(TJanelaTeste& t, TComando c, const std::function<void(QDialog*)>& passos);
+
+// A click on the named button; on a radio button or check box, on its
+// indicator (a layout may stretch the widget beyond its caption, where
+// clicks miss).
+void clicar(QWidget* d, const QString& nome);
 
 // Types `texto` into a box after emptying it, key by key as a person does.
 void digitarEm(QLineEdit* caixa, const QString& texto);

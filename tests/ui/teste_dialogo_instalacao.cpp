@@ -224,7 +224,7 @@ class TesteDialogoInstalacao : public QObject {
   }
 
   // The typical run typed as a user would (3,20 × 2,20 m, 15 cm members,
-  // 0,30 m of fill and 0,20 m of pavement, the class-30 vehicle kept)
+  // 0,30 m of fill and 0,20 m of pavement, the class-30 vehicle chosen)
   // calculates to the example "galeria1.gal": same record, same choice,
   // same forces.
   void corridaTipicaDigitadaEhOExemploGaleria1() {
@@ -245,6 +245,12 @@ class TesteDialogoInstalacao : public QObject {
       digitarNaCaixa(d->caixa(C::hs), QStringLiteral("0.3"));
       digitarNaCaixa(d->caixa(C::hpav), QStringLiteral("0.2"));
       clicar(d, "Confirma");
+    }));
+    QVERIFY(noDialogo(t, TComando::Sobrecarga, [](QDialog* d) {
+      clicar(d, QStringLiteral("tipo1"));
+      clicar(d, QStringLiteral("classe45"));  // a second thought, then the class wanted
+      clicar(d, QStringLiteral("classe30"));
+      clicar(d, QStringLiteral("Confirma"));
     }));
     t.janela->acao(TComando::Calcular)->trigger();
     t.voltar();

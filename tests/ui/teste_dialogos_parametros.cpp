@@ -21,15 +21,6 @@ namespace galeria::ui::teste {
 
 namespace {
 
-// A click on the button; on a radio button or check box, on its indicator
-// (a layout may stretch the widget beyond its caption, where clicks miss).
-void clicar(QDialog* d, const QString& nome) {
-  auto* b = filho<QAbstractButton>(d, nome);
-  if (!b) return;
-  const bool indicador = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-  QTest::mouseClick(b, Qt::LeftButton, {}, indicador ? QPoint(7, b->height() / 2) : QPoint());
-}
-
 // Geometry confirmed as it stands, calculated, "Voltar".
 void calcular(TJanelaTeste& t) {
   t.confirmarGeometria();
