@@ -76,6 +76,12 @@ std::vector<std::string> celulasResumo(const TLinhaAterro& l) {
   return c;
 }
 
+// A location without bars: the lists' long run of dashes, one dash in a cell.
+std::string textoBarras(const std::string& escolha) {
+  const bool soTracos = !escolha.empty() && escolha.find_first_not_of('-') == std::string::npos;
+  return soTracos ? "-" : escolha;
+}
+
 std::vector<std::string> celulasTelas(const TLinhaAterro& l) {
   std::vector<std::string> c = {altura(l)};
   if (!l.resumo.passa) {
@@ -83,7 +89,7 @@ std::vector<std::string> celulasTelas(const TLinhaAterro& l) {
     return c;
   }
   c.insert(c.end(), l.resumo.telaEscolhida.begin(), l.resumo.telaEscolhida.end());
-  c.insert(c.end(), l.resumo.fadigaEscolhida.begin(), l.resumo.fadigaEscolhida.end());
+  for (const std::string& fadiga : l.resumo.fadigaEscolhida) c.push_back(textoBarras(fadiga));
   return c;
 }
 
@@ -91,7 +97,8 @@ template <int primeiro>
 std::vector<std::string> celulasBarras(const TLinhaAterro& l) {
   std::vector<std::string> c = {altura(l)};
   for (int k = primeiro; k < primeiro + 5; ++k)
-    c.push_back(l.resumo.passa ? l.resumo.barraEscolhida[static_cast<size_t>(k - 1)] : "");
+    c.push_back(l.resumo.passa ? textoBarras(l.resumo.barraEscolhida[static_cast<size_t>(k - 1)])
+                               : "");
   return c;
 }
 
@@ -109,7 +116,8 @@ std::vector<TTabelaApendice> tabelas() {
                celulasResumo,
                false});
   std::vector<TColuna> telas = {{"hs (m)", hs}};
-  for (int k : locaisComTela) telas.push_back({"Tela " + std::to_string(k), 0.0});
+  // A mesh name is short; the fatigue bars' texts take what is left.
+  for (int k : locaisComTela) telas.push_back({"Tela " + std::to_string(k), 14.0});
   // The fatigue bars of the crown's inner face and of the upper corner's outer face.
   telas.push_back({"Fadiga 10", 0.0});
   telas.push_back({"Fadiga 7", 0.0});

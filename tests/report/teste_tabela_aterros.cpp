@@ -68,6 +68,9 @@ TEST(ApendiceTabelaAterros, SoQuandoODocumentoTemUmaTabela) {
 
 TEST(ApendiceTabelaAterros, CelulasDasQuatroTabelas) {
   TTabelaAterros t = tabelaDe(2);
+  // A location without bars shows the lists' run of dashes: one dash in a cell.
+  t.linhas[1].resumo.barraEscolhida[5] = std::string(47, '-');
+  t.linhas[1].resumo.fadigaEscolhida[0] = std::string(47, '-');
   TLinhaAterro falha;
   falha.hsCm = 0;
   falha.calculada = true;
@@ -126,7 +129,9 @@ TEST(ApendiceTabelaAterros, CelulasDasQuatroTabelas) {
   EXPECT_EQ(celulas[2][2],
             (std::vector<std::string>{"0,40", "B1/40", "B2/40", "B3/40", "B4/40", "B5/40"}));
   EXPECT_EQ(celulas[3][2],
-            (std::vector<std::string>{"0,40", "B6/40", "B7/40", "B8/40", "B9/40", "B10/40"}));
+            (std::vector<std::string>{"0,40", "-", "B7/40", "B8/40", "B9/40", "B10/40"}));
+  EXPECT_EQ(celulas[1][2], (std::vector<std::string>{"0,40", "Q 140", "Q 141", "Q 142", "Q 143",
+                                                     "Q 144", "Q 145", "-", "F2"}));
 }
 
 // 98 rows, the default table: each table in three bands of at most 45 rows,

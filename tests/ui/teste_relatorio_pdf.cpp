@@ -10,10 +10,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "analysis/progresso.h"
 #include "apoio.h"
+#include "document/documento.h"
+#include "document/tabela_aterros.h"
 #include "pdf_apoio.h"
 #include "project/configuracao.h"
+#include "report/preparar.h"
 #include "testes.h"
+#include "ui/saida/relatorio_pdf.h"
 #include "ui/saida/texto_qt.h"
 
 namespace galeria::ui::teste {
@@ -274,6 +279,46 @@ class TesteRelatorioPdf : public QObject {
     QCOMPARE(conteudo(pasta + QStringLiteral("/antigo.pdf")), QByteArray("pdf antigo"));
     QCOMPARE(conteudo(pasta + QStringLiteral("/antigo.csv")), QByteArray("csv antigo"));
     QCOMPARE(QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
+  }
+
+  // A fill-height table put into the report comes after the cost band, on
+  // pages of its own that carry the header and their numbers, one row a
+  // height.
+  void apendiceDaTabelaDeAterros() {
+    if (const QString falta = faltaPoppler(); !falta.isEmpty()) QSKIP(qPrintable(falta));
+    TInstalacaoTemporaria inst;
+    const TConfiguracao configuracao = lerConfiguracao(inst.pasta()).configuracao;
+    TDocumento doc(configuracao);
+    TRegistroMemoria log;
+    QVERIFY(doc.abrir(inst.exemplo("galeria1.gal"), log).aberto);
+    TFaixaAterros faixa;
+    QCOMPARE(lerFaixaAterros("0,30:0,70:0,10", faixa), std::string());
+    doc.incluirTabelaNoRelatorio(std::make_shared<const TTabelaAterros>(
+        calcularTabelaAterros(doc, faixa, {1, nullptr, {}})));
+
+    const TRelatorioPreparado r =
+        prepararRelatorio(doc, configuracao.fabricante, configuracao.precos, TDataHora{});
+    const QString pdf = qsCaminho(inst.pasta()) + QStringLiteral("/com-tabela.pdf");
+    QCOMPARE(gravarPdfRelatorio(r.relatorio, inst.pasta(), doc.sessao().analise.modelo,
+                                configuracao.cores, caminhoDe(pdf)),
+             std::string());
+
+    const QList<QStringList> paginas = textoPorPagina(pdf);
+    int paginaCusto = -1, paginaTabela = -1;
+    for (int p = 0; p < paginas.size(); ++p) {
+      QVERIFY2(!paginas[p].isEmpty() && linhaDoCabecalho(paginas[p][0], p + 1),
+               qPrintable(QStringLiteral("página %1").arg(p + 1)));
+      if (paginas[p].contains(QStringLiteral("Custo e consumo"))) paginaCusto = p;
+      if (paginaTabela < 0 && paginas[p].contains(QStringLiteral("Tabela de Aterros")))
+        paginaTabela = p;
+    }
+    QVERIFY(paginaCusto > 0);
+    QVERIFY2(paginaTabela > paginaCusto, "o apêndice vem depois do custo");
+    QCOMPARE(paginas[paginaTabela].value(1), QStringLiteral("Tabela de Aterros"));
+    QString apendice;
+    for (int p = paginaTabela; p < paginas.size(); ++p) apendice += paginas[p].join("\n");
+    for (const char* hs : {"0,30", "0,40", "0,50", "0,60", "0,70"})
+      QVERIFY2(apendice.contains(QString::fromUtf8(hs)), hs);
   }
 };
 

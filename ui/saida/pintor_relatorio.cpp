@@ -158,7 +158,11 @@ class TPinturaPagina {
               retangulo({x, t.caixa.y + indice * t.alturaLinha, w, celula.linhas * t.alturaLinha});
           pintor_.setPen(QPen(Qt::black, 0.2 * pxX_));
           pintor_.drawRect(r);
+          // A text wider than its cell stays inside it.
+          pintor_.save();
+          pintor_.setClipRect(r, Qt::IntersectClip);
           textoNaCaixa(celula.texto, fonteLinha, r, TAlinhamento::centro, true);
+          pintor_.restore();
         }
         x += w;
       }
