@@ -1,15 +1,12 @@
 #include "ui/dialogo_adicionar_solo.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <variant>
 
-#include "forms/form_geometria.h"
 #include "ui/caixa_numerica.h"
 #include "ui/interacao.h"
 #include "ui/saida/texto_qt.h"
@@ -17,27 +14,8 @@
 
 namespace galeria::ui {
 
-namespace {
-
-QPushButton* botao(QWidget* pai, const char* legenda) {
-  auto* b = new QPushButton(qs(legenda), pai);
-  b->setObjectName(qs(legenda));
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
-}  // namespace
-
 TDialogoAdicionarSolo::TDialogoAdicionarSolo(QWidget* pai, TInteracao& interacao)
-    : QDialog(pai), interacao_(interacao) {
-  setObjectName(QStringLiteral("TFadicionarSolo"));
-  setWindowTitle(qs(tituloAdicionarSolo));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-
+    : TDialogoEntrada(pai, "TFadicionarSolo", tituloAdicionarSolo), interacao_(interacao) {
   // The name takes any text. The weight and the angle take the numeric
   // keys, so that no soil with an angle that is not a number can be typed.
   caixas_[0] = new QLineEdit(this);
@@ -60,18 +38,9 @@ TDialogoAdicionarSolo::TDialogoAdicionarSolo(QWidget* pai, TInteracao& interacao
   }
   for (int k : {1, 2}) caixas_[static_cast<size_t>(k)]->setFixedWidth(110);
 
-  auto* confirma = botao(this, botaoConfirma);
-  auto* cancela = botao(this, botaoCancela);
-  connect(confirma, &QPushButton::clicked, this, &TDialogoAdicionarSolo::confirmar);
-  connect(cancela, &QPushButton::clicked, this, &TDialogoAdicionarSolo::reject);
-  auto* linhaBotoes = new QHBoxLayout;
-  linhaBotoes->addStretch();
-  linhaBotoes->addWidget(confirma);
-  linhaBotoes->addWidget(cancela);
-
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(grade);
-  raiz->addLayout(linhaBotoes);
+  raiz->addLayout(linhaConfirmaCancela());
   raiz->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -97,12 +66,9 @@ void TDialogoAdicionarSolo::confirmar() {
   form_.campos = {ss(caixas_[0]->text()), ss(caixas_[1]->text()), ss(caixas_[2]->text())};
   const TConfirmacaoSolo r = form_.confirmar(*catalogo_);
   if (const auto* aviso = std::get_if<TAviso>(&r)) {
-    interacao_.avisar(this, aviso->linhas);
-    if (aviso->foco >= 1 && aviso->foco <= static_cast<int>(caixas_.size())) {
-      QLineEdit* c = caixas_[static_cast<size_t>(aviso->foco - 1)];
-      c->setFocus();
-      c->selectAll();
-    }
+    const bool temCaixa = aviso->foco >= 1 && aviso->foco <= static_cast<int>(caixas_.size());
+    avisarEFocar(interacao_, this, aviso->linhas,
+                 temCaixa ? caixas_[static_cast<size_t>(aviso->foco - 1)] : nullptr);
     return;
   }
   adicionado_ = std::get<int>(r);

@@ -3,11 +3,11 @@
 // unit weight and friction angle of a new fill soil under their headings.
 // The rules are the form's (forms/form_solo.h); a soil it accepts goes into
 // the installation's catalogue at once.
-#include <QDialog>
 #include <array>
 #include <optional>
 
 #include "forms/form_solo.h"
+#include "ui/dialogo_entrada.h"
 
 class QLineEdit;
 
@@ -15,7 +15,7 @@ namespace galeria::ui {
 
 class TInteracao;
 
-class TDialogoAdicionarSolo : public QDialog {
+class TDialogoAdicionarSolo : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoAdicionarSolo(QWidget* pai, TInteracao& interacao);
@@ -30,11 +30,13 @@ class TDialogoAdicionarSolo : public QDialog {
 
  public slots:
   // "Confirma".
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button: the boxes emptied, nothing added.
   void reject() override;
 
  protected:
+  // Alt+F4 confirms nothing here: it is left to the window, which closes
+  // and so cancels. Enter and Esc answer nothing, as in every dialog.
   void keyPressEvent(QKeyEvent* evento) override;
 
  private:

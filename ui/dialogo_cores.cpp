@@ -12,31 +12,13 @@
 
 namespace galeria::ui {
 
-namespace {
-
-QPushButton* botao(QWidget* pai, const QString& legenda, const QString& nome) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(nome);
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
-}  // namespace
-
 TDialogoCores::TDialogoCores(QWidget* pai, TInteracao& interacao)
-    : QDialog(pai), interacao_(interacao) {
-  setObjectName(QStringLiteral("TFcores"));
-  setWindowTitle(qs(tituloCores));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-
+    : TDialogoEntrada(pai, "TFcores", tituloCores), interacao_(interacao) {
   auto* grade = new QGridLayout;
   for (int i = 0; i < TCores::nCores; ++i) {
     const auto k = static_cast<size_t>(i);
-    botoes_[k] = botao(this, qs(legendasCores()[k]), QStringLiteral("cor%1").arg(i + 1));
+    botoes_[k] = botaoDialogo(this, legendasCores()[k].c_str());
+    botoes_[k]->setObjectName(QStringLiteral("cor%1").arg(i + 1));
     amostras_[k] = new QLabel(this);
     amostras_[k]->setObjectName(QStringLiteral("amostra%1").arg(i + 1));
     amostras_[k]->setFixedSize(40, 20);
@@ -50,9 +32,10 @@ TDialogoCores::TDialogoCores(QWidget* pai, TInteracao& interacao)
     connect(botoes_[k], &QPushButton::clicked, this, [this, i] { escolher(i); });
   }
 
-  auto* confirma = botao(this, qs(botaoCoresConfirma), qs(botaoCoresConfirma));
-  auto* padrao = botao(this, qs(botaoCoresDefault), qs(botaoCoresDefault));
-  auto* cancela = botao(this, qs(botaoCoresCancela), qs(botaoCoresCancela));
+  // Three buttons side by side, "Default" between the other two.
+  auto* confirma = botaoDialogo(this, botaoCoresConfirma);
+  auto* padrao = botaoDialogo(this, botaoCoresDefault);
+  auto* cancela = botaoDialogo(this, botaoCoresCancela);
   connect(confirma, &QPushButton::clicked, this, &TDialogoCores::confirmar);
   connect(padrao, &QPushButton::clicked, this, [this] {
     form_.restaurarPadrao();
@@ -106,17 +89,13 @@ void TDialogoCores::reject() {
 }
 
 void TDialogoCores::keyPressEvent(QKeyEvent* evento) {
-  const bool altF4 = evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier);
-  if (altF4 || evento->key() == Qt::Key_Escape) {
+  // Unlike the other dialogs, Esc confirms the colours; Alt+F4 and Enter are
+  // answered as in every dialog.
+  if (evento->key() == Qt::Key_Escape) {
     confirmar();
     return;
   }
-  // Enter closes nothing.
-  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-    evento->accept();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
+  TDialogoEntrada::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

@@ -2,11 +2,11 @@
 // The modal colour dialog "Configurar cores": a button per colour of the
 // table with its swatch beside it. The widgets show the swatches and ask the
 // colour picker; the rules are the form's (forms/form_cores.h).
-#include <QDialog>
 #include <array>
 #include <optional>
 
 #include "forms/form_cores.h"
+#include "ui/dialogo_entrada.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ namespace galeria::ui {
 
 class TInteracao;
 
-class TDialogoCores : public QDialog {
+class TDialogoCores : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoCores(QWidget* pai, TInteracao& interacao);
@@ -30,11 +30,12 @@ class TDialogoCores : public QDialog {
 
  public slots:
   // "Confirma", Esc and Alt+F4.
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button.
   void reject() override;
 
  protected:
+  // Esc confirms here too.
   void keyPressEvent(QKeyEvent* evento) override;
 
  private:

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,20 +11,10 @@
 #include "ui/caixa_numerica.h"
 #include "ui/interacao.h"
 #include "ui/saida/texto_qt.h"
-#include "ui/teclas.h"
 
 namespace galeria::ui {
 
 namespace {
-
-QPushButton* botao(QWidget* pai, const char* legenda) {
-  auto* b = new QPushButton(qs(legenda), pai);
-  b->setObjectName(qs(legenda));
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
 
 // The four boxes in order, Edit1..Edit4.
 constexpr std::array<std::string TPrecosCusto::*, 4> camposPreco = {
@@ -40,13 +29,7 @@ QFont negrito(QFont f) {
 }  // namespace
 
 TDialogoCusto::TDialogoCusto(QWidget* pai, TInteracao& interacao)
-    : QDialog(pai), interacao_(interacao) {
-  setObjectName(QStringLiteral("TFcusto"));
-  setWindowTitle(qs(tituloCustoDialogo));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-
+    : TDialogoEntrada(pai, "TFcusto", tituloCustoDialogo), interacao_(interacao) {
   titulo_ = new QLabel(this);
   titulo_->setObjectName(QStringLiteral("titulo"));
   titulo_->setFont(negrito(titulo_->font()));
@@ -69,7 +52,7 @@ TDialogoCusto::TDialogoCusto(QWidget* pai, TInteracao& interacao)
     precos->addWidget(grupo, i / 2, i % 2);
   }
 
-  auto* calcula = botao(this, botaoCalcular);
+  auto* calcula = botaoDialogo(this, botaoCalcular);
   connect(calcula, &QPushButton::clicked, this, &TDialogoCusto::calcular);
   auto* obs = new QLabel(qs(observacaoMoeda), this);
   auto* linhaCalcular = new QHBoxLayout;
@@ -94,21 +77,12 @@ TDialogoCusto::TDialogoCusto(QWidget* pai, TInteracao& interacao)
   }
   grade->setColumnStretch(1, 1);
 
-  auto* voltar = botao(this, botaoVoltar);
-  auto* cancela = botao(this, botaoCancela);
-  connect(voltar, &QPushButton::clicked, this, &TDialogoCusto::confirmar);
-  connect(cancela, &QPushButton::clicked, this, &TDialogoCusto::reject);
-  auto* linhaBotoes = new QHBoxLayout;
-  linhaBotoes->addStretch();
-  linhaBotoes->addWidget(voltar);
-  linhaBotoes->addWidget(cancela);
-
   auto* raiz = new QVBoxLayout(this);
   raiz->addWidget(titulo_);
   raiz->addLayout(precos);
   raiz->addLayout(linhaCalcular);
   raiz->addWidget(grupoResultados);
-  raiz->addLayout(linhaBotoes);
+  raiz->addLayout(linhaConfirmaCancela(botaoVoltar));
   raiz->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -150,10 +124,8 @@ void TDialogoCusto::dosWidgets() {
 }
 
 void TDialogoCusto::avisar(const TAviso& aviso) {
-  interacao_.avisar(this, aviso.linhas);
-  if (aviso.foco < 1 || aviso.foco > 4) return;
-  caixa(aviso.foco)->setFocus();
-  caixa(aviso.foco)->selectAll();
+  const bool temCaixa = aviso.foco >= 1 && aviso.foco <= 4;
+  avisarEFocar(interacao_, this, aviso.linhas, temCaixa ? caixa(aviso.foco) : nullptr);
 }
 
 void TDialogoCusto::calcular() {
@@ -183,14 +155,6 @@ void TDialogoCusto::reject() {
   }
   confirmado_ = false;
   QDialog::reject();
-}
-
-void TDialogoCusto::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
-    confirmar();
-    return;
-  }
-  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

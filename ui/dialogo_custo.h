@@ -3,11 +3,11 @@
 // quantities and the cost of the chosen reinforcement. The widgets copy the
 // boxes in and out of the form (forms/form_custo.h), show its warnings and
 // put the focus in the box a warning names.
-#include <QDialog>
 #include <array>
 #include <memory>
 
 #include "forms/form_custo.h"
+#include "ui/dialogo_entrada.h"
 
 class QLabel;
 
@@ -16,7 +16,7 @@ namespace galeria::ui {
 class TCaixaNumerica;
 class TInteracao;
 
-class TDialogoCusto : public QDialog {
+class TDialogoCusto : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoCusto(QWidget* pai, TInteracao& interacao);
@@ -38,12 +38,9 @@ class TDialogoCusto : public QDialog {
   // "Calcular".
   void calcular();
   // "Voltar" and Alt+F4.
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void iniciar(TDocumento& documento);

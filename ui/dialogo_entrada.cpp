@@ -31,8 +31,10 @@ void TDialogoEntrada::keyPressEvent(QKeyEvent* evento) {
   if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
-QLayout* TDialogoEntrada::linhaConfirmaCancela() {
-  auto* confirma = botaoDialogo(this, botaoConfirma);
+QLayout* TDialogoEntrada::linhaConfirmaCancela() { return linhaConfirmaCancela(botaoConfirma); }
+
+QLayout* TDialogoEntrada::linhaConfirmaCancela(const char* legendaConfirma) {
+  auto* confirma = botaoDialogo(this, legendaConfirma);
   auto* cancela = botaoDialogo(this, botaoCancela);
   connect(confirma, &QPushButton::clicked, this, &TDialogoEntrada::confirmar);
   connect(cancela, &QPushButton::clicked, this, &TDialogoEntrada::reject);

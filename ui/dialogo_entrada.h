@@ -1,8 +1,10 @@
 #pragma once
-// What the surcharge, reinforcement, criteria and data dialogs share: a
-// modal window with a title and a close button only, "Confirma" and Alt+F4
-// confirming, "Cancela" and the close button cancelling, Enter and Esc
-// answering nothing; and the small pieces every one of them builds with.
+// What the program's modal input dialogs share: a window with a title and a
+// close button only, "Confirma" and Alt+F4 confirming, "Cancela" and the
+// close button cancelling, Enter and Esc answering nothing; and the small
+// pieces every one of them builds with. A dialog that answers a key
+// otherwise (the colours' Esc, the new soil's Alt+F4) says so in its own
+// keyPressEvent.
 #include <QDialog>
 #include <QString>
 #include <string>
@@ -29,8 +31,10 @@ class TDialogoEntrada : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
   // The row "Confirma" "Cancela" at the bottom right, wired to confirmar()
-  // and reject().
+  // and reject(); `legendaConfirma` names the confirming button when it is
+  // not "Confirma" (the cost dialog's "Voltar").
   QLayout* linhaConfirmaCancela();
+  QLayout* linhaConfirmaCancela(const char* legendaConfirma);
 };
 
 // A caption "q =        kN/m ²" whose blanks are the box's place: the part

@@ -1,13 +1,10 @@
 #include "ui/dialogo_geometria.h"
 
-#include "ui/teclas.h"
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,40 +39,18 @@ QString descricao(const TRotuloCaixaGeometria& r) {
   return igual == std::string::npos ? QString() : qs(s.substr(igual + 1)).trimmed();
 }
 
-QPushButton* botao(QWidget* pai, const char* legenda) {
-  auto* b = new QPushButton(qs(legenda), pai);
-  b->setObjectName(qs(legenda));
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TDialogoGeometria::TDialogoGeometria(QWidget* pai, std::filesystem::path pastaPrograma,
                                      TInteracao& interacao)
-    : QDialog(pai), pastaPrograma_(std::move(pastaPrograma)), interacao_(interacao) {
-  setObjectName(QStringLiteral("TFgeometria"));
-  setWindowTitle(qs(tituloGeometria));
-  // A title and a close button only: no minimize or maximize.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-
+    : TDialogoEntrada(pai, "TFgeometria", tituloGeometria),
+      pastaPrograma_(std::move(pastaPrograma)),
+      interacao_(interacao) {
   auto* raiz = new QVBoxLayout(this);
   montarTopo(raiz);
   montarDimensoes(raiz);
 
-  auto* confirma = botao(this, botaoConfirma);
-  auto* cancela = botao(this, botaoCancela);
-  connect(confirma, &QPushButton::clicked, this, &TDialogoGeometria::confirmar);
-  connect(cancela, &QPushButton::clicked, this, &TDialogoGeometria::reject);
-  auto* linhaBotoes = new QHBoxLayout;
-  linhaBotoes->addStretch();
-  linhaBotoes->addWidget(confirma);
-  linhaBotoes->addWidget(cancela);
-  raiz->addLayout(linhaBotoes);
+  raiz->addLayout(linhaConfirmaCancela());
 
   // The dialog keeps the size its contents ask for.
   raiz->setSizeConstraint(QLayout::SetFixedSize);
@@ -209,12 +184,9 @@ void TDialogoGeometria::confirmar() {
   dosWidgets();
   TConfirmacaoGeometria r = form_.confirmar();
   if (const auto* aviso = std::get_if<TAviso>(&r)) {
-    interacao_.avisar(this, aviso->linhas);
-    if (aviso->foco >= 1 && aviso->foco <= nCaixasGeometria) {
-      TCaixaNumerica* c = caixas_[static_cast<size_t>(aviso->foco - 1)];
-      c->setFocus();
-      c->selectAll();
-    }
+    const bool temCaixa = aviso->foco >= 1 && aviso->foco <= nCaixasGeometria;
+    avisarEFocar(interacao_, this, aviso->linhas,
+                 temCaixa ? caixas_[static_cast<size_t>(aviso->foco - 1)] : nullptr);
     return;
   }
   aceita_ = std::get<TGeometriaAceita>(std::move(r));
@@ -227,14 +199,6 @@ void TDialogoGeometria::reject() {
   paraWidgets();
   aceita_.reset();
   QDialog::reject();
-}
-
-void TDialogoGeometria::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
-    confirmar();
-    return;
-  }
-  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

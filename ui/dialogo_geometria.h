@@ -2,12 +2,12 @@
 // The modal dialog "Geometria". The widgets only copy texts in and out of the
 // form's rules (forms/form_geometria.h), show the picture of the section type
 // and the warnings, and put the focus in the box a warning names.
-#include <QDialog>
 #include <array>
 #include <filesystem>
 #include <optional>
 
 #include "forms/form_geometria.h"
+#include "ui/dialogo_entrada.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,7 @@ namespace galeria::ui {
 class TCaixaNumerica;
 class TInteracao;
 
-class TDialogoGeometria : public QDialog {
+class TDialogoGeometria : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoGeometria(QWidget* pai, std::filesystem::path pastaPrograma, TInteracao& interacao);
@@ -39,12 +39,9 @@ class TDialogoGeometria : public QDialog {
 
  public slots:
   // "Confirma" and Alt+F4.
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void montarTopo(QVBoxLayout* raiz);

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +22,6 @@
 #include "ui/grupo_icamento.h"
 #include "ui/interacao.h"
 #include "ui/saida/texto_qt.h"
-#include "ui/teclas.h"
 
 namespace galeria::ui {
 
@@ -33,15 +31,6 @@ using C = TCaixaInstalacao;
 
 constexpr QSize tamanhoFigura(240, 172);
 constexpr int larguraCaixa = 72;
-
-QPushButton* botao(QWidget* pai, const char* legenda) {
-  auto* b = new QPushButton(qs(legenda), pai);
-  b->setObjectName(qs(legenda));
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
 
 QToolButton* botaoRapido(QWidget* pai, const char* legenda, const char* dica) {
   auto* b = new QToolButton(pai);
@@ -79,13 +68,9 @@ int larguraRotulosSoloEDados(const QWidget* w) {
 
 TDialogoInstalacao::TDialogoInstalacao(QWidget* pai, std::filesystem::path pastaPrograma,
                                        TInteracao& interacao)
-    : QDialog(pai), pastaPrograma_(std::move(pastaPrograma)), interacao_(interacao) {
-  setObjectName(QStringLiteral("TFinstalacao"));
-  setWindowTitle(qs(tituloInstalacao));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-
+    : TDialogoEntrada(pai, "TFinstalacao", tituloInstalacao),
+      pastaPrograma_(std::move(pastaPrograma)),
+      interacao_(interacao) {
   // Three columns in the order of the groups: the soil over the fill data,
   // the handling data, the lifting charts over the buttons.
   auto* solo = new QVBoxLayout;
@@ -100,15 +85,7 @@ TDialogoInstalacao::TDialogoInstalacao(QWidget* pai, std::filesystem::path pasta
   graficos->addWidget(icamento_);
   graficos->addStretch();
 
-  auto* confirma = botao(this, botaoConfirma);
-  auto* cancela = botao(this, botaoCancela);
-  connect(confirma, &QPushButton::clicked, this, &TDialogoInstalacao::confirmar);
-  connect(cancela, &QPushButton::clicked, this, &TDialogoInstalacao::reject);
-  auto* linhaBotoes = new QHBoxLayout;
-  linhaBotoes->addStretch();
-  linhaBotoes->addWidget(confirma);
-  linhaBotoes->addWidget(cancela);
-  graficos->addLayout(linhaBotoes);
+  graficos->addLayout(linhaConfirmaCancela());
 
   auto* raiz = new QHBoxLayout(this);
   raiz->addLayout(solo);
@@ -233,11 +210,9 @@ void TDialogoInstalacao::dosWidgets() {
   for (size_t k = 0; k < caixas_.size(); ++k) form_.campos.caixas[k] = ss(caixas_[k]->text());
 }
 
-void TDialogoInstalacao::focar(int caixa) {
-  if (caixa < 1 || caixa > nCaixasInstalacao) return;
-  TCaixaNumerica* c = caixas_[static_cast<size_t>(caixa - 1)];
-  c->setFocus();
-  c->selectAll();
+TCaixaNumerica* TDialogoInstalacao::caixaDoAviso(int foco) const {
+  if (foco < 1 || foco > nCaixasInstalacao) return nullptr;
+  return caixas_[static_cast<size_t>(foco - 1)];
 }
 
 // ---------------------------------------------------------------- opening and closing
@@ -266,8 +241,7 @@ void TDialogoInstalacao::confirmar() {
   // two decimals.
   paraWidgets();
   if (const auto* aviso = std::get_if<TAviso>(&r)) {
-    interacao_.avisar(this, aviso->linhas);
-    focar(aviso->foco);
+    avisarEFocar(interacao_, this, aviso->linhas, caixaDoAviso(aviso->foco));
     return;
   }
   if (const auto* pergunta = std::get_if<TPergunta>(&r)) {
@@ -285,14 +259,6 @@ void TDialogoInstalacao::reject() {
   }
   fechamento_.aceita.reset();
   QDialog::reject();
-}
-
-void TDialogoInstalacao::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
-    confirmar();
-    return;
-  }
-  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 // ---------------------------------------------------------------- soils

@@ -5,12 +5,12 @@
 // the pavement, the handling data with its picture, and the lifting charts.
 // The widgets copy texts in and out of the form's rules
 // (forms/form_instalacao.h) and show the warnings and questions.
-#include <QDialog>
 #include <array>
 #include <filesystem>
 #include <optional>
 
 #include "forms/form_instalacao.h"
+#include "ui/dialogo_entrada.h"
 
 class QComboBox;
 class QLabel;
@@ -39,7 +39,7 @@ struct TFechamentoInstalacao {
   std::optional<TInstalacao> restaurada;
 };
 
-class TDialogoInstalacao : public QDialog {
+class TDialogoInstalacao : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoInstalacao(QWidget* pai, std::filesystem::path pastaPrograma, TInteracao& interacao);
@@ -65,12 +65,9 @@ class TDialogoInstalacao : public QDialog {
 
  public slots:
   // "Confirma" and Alt+F4.
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void montarSolo(QVBoxLayout* coluna);
@@ -90,7 +87,8 @@ class TDialogoInstalacao : public QDialog {
   void mostrarSolo();
   void paraWidgets();
   void dosWidgets();
-  void focar(int caixa);
+  // The box a warning names, or none.
+  TCaixaNumerica* caixaDoAviso(int foco) const;
 
   std::filesystem::path pastaPrograma_;
   TInteracao& interacao_;

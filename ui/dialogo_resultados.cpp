@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +14,6 @@
 #include "ui/lista_barras.h"
 #include "ui/mensagens.h"
 #include "ui/saida/texto_qt.h"
-#include "ui/teclas.h"
 
 namespace galeria::ui {
 
@@ -49,15 +47,6 @@ QComboBox* lista(QWidget* pai, const char* nome, TCor cor, int largura) {
   return c;
 }
 
-QPushButton* botao(QWidget* pai, const char* legenda) {
-  auto* b = new QPushButton(qs(legenda), pai);
-  b->setObjectName(qs(legenda));
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
-
 bool mesmosTextos(const QComboBox* c, const std::vector<std::string>& textos) {
   if (c->count() != static_cast<int>(textos.size())) return false;
   for (int i = 0; i < c->count(); ++i)
@@ -86,12 +75,9 @@ QLabel* rotulo(QWidget* pai, const QString& texto) {
 
 TDialogoResultados::TDialogoResultados(QWidget* pai, std::filesystem::path pastaPrograma,
                                        TInteracao& interacao)
-    : QDialog(pai), pastaPrograma_(std::move(pastaPrograma)), interacao_(interacao) {
-  setObjectName(QStringLiteral("TFresultados"));
-  setWindowTitle(qs(tituloResultados));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
+    : TDialogoEntrada(pai, "TFresultados", tituloResultados),
+      pastaPrograma_(std::move(pastaPrograma)),
+      interacao_(interacao) {
   setFixedSize(larguraResultados, alturaResultados);
 
   // Left: the locations of the reinforcement, then the shear picture.
@@ -114,15 +100,6 @@ TDialogoResultados::TDialogoResultados(QWidget* pai, std::filesystem::path pasta
   esquerda->addStretch();
   esquerda->addWidget(figuraCortante_);
 
-  auto* confirma = botao(this, botaoConfirma);
-  auto* cancela = botao(this, botaoCancela);
-  connect(confirma, &QPushButton::clicked, this, &TDialogoResultados::confirmar);
-  connect(cancela, &QPushButton::clicked, this, &TDialogoResultados::reject);
-  auto* linhaBotoes = new QHBoxLayout;
-  linhaBotoes->addStretch();
-  linhaBotoes->addWidget(confirma);
-  linhaBotoes->addWidget(cancela);
-
   auto* direita = new QVBoxLayout;
   direita->setSpacing(4);
   direita->addWidget(montarTabela(tabelaArmaduraExterna, true));
@@ -130,7 +107,7 @@ TDialogoResultados::TDialogoResultados(QWidget* pai, std::filesystem::path pasta
   direita->addWidget(montarFadiga());
   direita->addWidget(montarCortante());
   direita->addStretch();
-  direita->addLayout(linhaBotoes);
+  direita->addLayout(linhaConfirmaCancela());
 
   auto* raiz = new QHBoxLayout(this);
   raiz->setContentsMargins(8, 6, 8, 8);
@@ -311,14 +288,6 @@ void TDialogoResultados::reject() {
   }
   confirmado_ = false;
   QDialog::reject();
-}
-
-void TDialogoResultados::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
-    confirmar();
-    return;
-  }
-  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

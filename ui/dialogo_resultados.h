@@ -3,12 +3,12 @@
 // ten reinforcement locations, the fatigue bars and the shear reinforcement
 // with its picture. The widgets copy the form's lists in and hand every change
 // to it (forms/form_resultados.h); the form recomputes through the document.
-#include <QDialog>
 #include <array>
 #include <filesystem>
 #include <memory>
 
 #include "forms/form_resultados.h"
+#include "ui/dialogo_entrada.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +19,7 @@ namespace galeria::ui {
 class TInteracao;
 class TListaBarras;
 
-class TDialogoResultados : public QDialog {
+class TDialogoResultados : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoResultados(QWidget* pai, std::filesystem::path pastaPrograma, TInteracao& interacao);
@@ -45,12 +45,9 @@ class TDialogoResultados : public QDialog {
 
  public slots:
   // "Confirma" and Alt+F4.
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void iniciar(TDocumento& documento);

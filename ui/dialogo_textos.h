@@ -3,15 +3,16 @@
 // one-line text boxes. They check nothing and keep no snapshot: "Confirma",
 // "Cancela", Alt+F4 and the close button all just close, and what was typed
 // stays (forms/form_obra.h, forms/form_cliente.h).
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include "ui/dialogo_entrada.h"
 
 class QLineEdit;
 
 namespace galeria::ui {
 
-class TDialogoTextos : public QDialog {
+class TDialogoTextos : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoTextos(QWidget* pai, const char* nome, const char* titulo,
@@ -23,8 +24,9 @@ class TDialogoTextos : public QDialog {
 
   QLineEdit* caixa(int i) const { return caixas_[static_cast<size_t>(i)]; }
 
- protected:
-  void keyPressEvent(QKeyEvent* evento) override;
+ public slots:
+  // "Confirma" and Alt+F4 only close: nothing is checked.
+  void confirmar() override { accept(); }
 
  private:
   std::vector<QLineEdit*> caixas_;

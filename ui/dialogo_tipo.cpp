@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 #include "ui/figuras.h"
 #include "ui/interacao.h"
 #include "ui/saida/texto_qt.h"
-#include "ui/teclas.h"
 
 namespace galeria::ui {
 
@@ -24,15 +22,6 @@ namespace {
 
 constexpr QSize tamanhoFigura(264, 200);
 constexpr int larguraCaixa = 64;
-
-QPushButton* botao(QWidget* pai, const char* legenda) {
-  auto* b = new QPushButton(qs(legenda), pai);
-  b->setObjectName(qs(legenda));
-  // Enter answers no button of the program's dialogs.
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  return b;
-}
 
 QRadioButton* radio(QWidget* pai, const char* legenda) {
   auto* r = new QRadioButton(qs(legenda), pai);
@@ -53,30 +42,17 @@ QLineEdit* caixaSomenteLeitura(QWidget* pai, const QString& nome) {
 }  // namespace
 
 TDialogoTipo::TDialogoTipo(QWidget* pai, std::filesystem::path pastaPrograma, TInteracao& interacao)
-    : QDialog(pai), pastaPrograma_(std::move(pastaPrograma)), interacao_(interacao) {
-  setObjectName(QStringLiteral("Ftipo"));
-  setWindowTitle(qs(tituloTipo));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-
+    : TDialogoEntrada(pai, "Ftipo", tituloTipo),
+      pastaPrograma_(std::move(pastaPrograma)),
+      interacao_(interacao) {
   auto* grade = new QGridLayout;
   montarEsquerda(grade);
   montarDados(grade);
   montarRecalque(grade);
 
-  auto* confirma = botao(this, botaoConfirma);
-  auto* cancela = botao(this, botaoCancela);
-  connect(confirma, &QPushButton::clicked, this, &TDialogoTipo::confirmar);
-  connect(cancela, &QPushButton::clicked, this, &TDialogoTipo::reject);
-  auto* linhaBotoes = new QHBoxLayout;
-  linhaBotoes->addStretch();
-  linhaBotoes->addWidget(confirma);
-  linhaBotoes->addWidget(cancela);
-
   auto* raiz = new QVBoxLayout(this);
   raiz->addLayout(grade);
-  raiz->addLayout(linhaBotoes);
+  raiz->addLayout(linhaConfirmaCancela());
   raiz->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(considerar_, &QRadioButton::clicked, this,
@@ -249,13 +225,10 @@ void TDialogoTipo::confirmar() {
   if (const auto* aviso = std::get_if<TAviso>(&r)) {
     // A ratio a fixed class recommends has been emptied.
     paraWidgets();
-    interacao_.avisar(this, aviso->linhas);
-    if (aviso->foco == static_cast<int>(TCaixaTipo::bv) ||
-        aviso->foco == static_cast<int>(TCaixaTipo::rr)) {
-      TCaixaNumerica* c = caixa(static_cast<TCaixaTipo>(aviso->foco));
-      c->setFocus();
-      c->selectAll();
-    }
+    const bool temCaixa = aviso->foco == static_cast<int>(TCaixaTipo::bv) ||
+                          aviso->foco == static_cast<int>(TCaixaTipo::rr);
+    avisarEFocar(interacao_, this, aviso->linhas,
+                 temCaixa ? caixa(static_cast<TCaixaTipo>(aviso->foco)) : nullptr);
     return;
   }
   aceito_ = std::get<TTipoAceito>(std::move(r));
@@ -268,14 +241,6 @@ void TDialogoTipo::reject() {
   paraWidgets();
   aceito_.reset();
   QDialog::reject();
-}
-
-void TDialogoTipo::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
-    confirmar();
-    return;
-  }
-  if (!engolirEnterEsc(evento)) QDialog::keyPressEvent(evento);
 }
 
 }  // namespace galeria::ui

@@ -4,13 +4,13 @@
 // type, the trench width with the fill height and 0,80·ka·μ beside it, and
 // the settlement classes with their range panel and ratio. Opened from the
 // installation dialog only; the rules are the form's (forms/form_tipo.h).
-#include <QDialog>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "forms/form_tipo.h"
+#include "ui/dialogo_entrada.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +23,7 @@ namespace galeria::ui {
 class TCaixaNumerica;
 class TInteracao;
 
-class TDialogoTipo : public QDialog {
+class TDialogoTipo : public TDialogoEntrada {
   Q_OBJECT
  public:
   TDialogoTipo(QWidget* pai, std::filesystem::path pastaPrograma, TInteracao& interacao);
@@ -43,12 +43,9 @@ class TDialogoTipo : public QDialog {
 
  public slots:
   // "Confirma" and Alt+F4.
-  void confirmar();
+  void confirmar() override;
   // "Cancela" and the window's close button.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void montarEsquerda(QGridLayout* grade);

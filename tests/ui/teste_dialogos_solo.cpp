@@ -79,6 +79,33 @@ class TesteDialogosSolo : public QObject {
     QCOMPARE(lidos.catalogo.solos.back(), (TSolo{"Saibro", "18,00", "30,00"}));
   }
 
+  // In "Adicionar Terreno" no key confirms: with all three boxes filled,
+  // Alt+F4 (left to the window), Enter and Esc add no soil and leave the
+  // dialog open.
+  void teclasNaoConfirmamAdicionarTerreno() {
+    TJanelaTeste t;
+    t.confirmarGeometria();
+    const int tamanhoAntes = t.janela->documento().configuracao().solos.tamanho();
+    bool fechou = true;
+    comInstalacao(t, [&](TDialogoInstalacao* d) {
+      fechou = dentroDe<TDialogoAdicionarSolo>(
+          d->dialogoAdicionarSolo(),
+          [](TDialogoAdicionarSolo* s) {
+            digitarNaCaixa(s->caixa(TCaixaSolo::nome), QStringLiteral("Saibro"));
+            digitarNaCaixa(s->caixa(TCaixaSolo::peso), QStringLiteral("18"));
+            digitarNaCaixa(s->caixa(TCaixaSolo::angulo), QStringLiteral("30"));
+            QTest::keyClick(s, Qt::Key_F4, Qt::AltModifier);
+            QTest::keyClick(s, Qt::Key_Return);
+            QTest::keyClick(s, Qt::Key_Escape);
+          },
+          [d] { QTest::mouseClick(d->botaoAdicionarSolo(), Qt::LeftButton); });
+      clicar(d, "Cancela");
+    });
+    QVERIFY(!fechou);
+    QVERIFY(t.interacao.avisos.empty());
+    QCOMPARE(t.janela->documento().configuracao().solos.tamanho(), tamanhoAntes);
+  }
+
   // "R": the standard soil is kept; another soil asks first, "Não" keeps it,
   // "Sim" removes it and selects the one before, with its data.
   void removerSolo() {
