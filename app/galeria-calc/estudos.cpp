@@ -5,7 +5,7 @@
 #include "document/resumo_calculo.h"
 #include "document/secao_economica.h"
 #include "document/tabela_aterros_csv.h"
-#include "forms/precos_custo.h"
+#include "precos_saida.h"
 #include "project/configuracao.h"
 #include "project/disco.h"
 #include "secao_economica_saida.h"
@@ -21,13 +21,9 @@ constexpr int saidaArquivo = 3;
 
 // The prices must be usable: the studies rank and report costs.
 bool precosAceitos(TDocumento& doc) {
-  const TVerificacaoPrecos precos = verificarPrecosCusto(doc.configuracao().precos);
-  if (precos.aceitos) {
-    doc.definirPrecos(precos.valores);
-    return true;
-  }
-  std::cerr << precos.mensagem << " (preços de \"" << arquivoFabricante.generic_string() << "\")\n";
-  return false;
+  const std::optional<TValoresPrecos> precos = precosDaInstalacao(doc);
+  if (precos) doc.definirPrecos(*precos);
+  return precos.has_value();
 }
 
 void imprimirJson(nlohmann::json json, const TOpcoesEstudo& o,

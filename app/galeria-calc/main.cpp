@@ -24,7 +24,7 @@
 #include "documento_json.h"
 #include "estudos.h"
 #include "figura_saida.h"
-#include "forms/precos_custo.h"
+#include "precos_saida.h"
 #include "project/arquivo_projeto.h"
 #include "project/campos.h"
 #include "project/configuracao.h"
@@ -240,13 +240,9 @@ std::optional<int> custoDoProjeto(const TDocumento& doc, std::optional<TResultad
     avisos.push_back("O custo não foi calculado: o cálculo foi interrompido.");
     return std::nullopt;
   }
-  const TVerificacaoPrecos precos = verificarPrecosCusto(doc.configuracao().precos);
-  if (!precos.aceitos) {
-    std::cerr << precos.mensagem << " (preços de \"" << arquivoFabricante.generic_string()
-              << "\")\n";
-    return saidaArquivo;
-  }
-  custo = doc.custo(precos.valores);
+  const std::optional<TValoresPrecos> precos = precosDaInstalacao(doc);
+  if (!precos) return saidaArquivo;
+  custo = doc.custo(*precos);
   if (!custo->valido) {
     avisos.push_back("O custo não foi calculado: " + custo->mensagem);
     custo.reset();
@@ -330,9 +326,8 @@ int main(int argc, char** argv) {
     std::cerr << erro << '\n';
     return saidaUso;
   }
-  if (figuraPedida(opcoes.figura) &&
-      (estudoPedido(estudo) || opcoes.salvar || opcoes.custo || opcoes.json ||
-       opcoes.relatorio || opcoes.quantitativos)) {
+  if (figuraPedida(opcoes.figura) && (estudoPedido(estudo) || opcoes.salvar || opcoes.custo ||
+                                      opcoes.json || opcoes.relatorio || opcoes.quantitativos)) {
     std::cerr << "--figura não se combina com --salvar, --custo, --json, --relatorio, "
                  "--quantitativos nem com os estudos.\n";
     return saidaUso;

@@ -3,8 +3,7 @@
 #include <iostream>
 
 #include "document/quantitativos_csv.h"
-#include "forms/precos_custo.h"
-#include "project/configuracao.h"
+#include "precos_saida.h"
 
 namespace galeria {
 
@@ -17,13 +16,9 @@ std::optional<int> prepararQuantitativos(const TDocumento& doc,
     avisos.push_back("Os quantitativos não foram gravados: o cálculo foi interrompido.");
     return std::nullopt;
   }
-  const TVerificacaoPrecos precos = verificarPrecosCusto(doc.configuracao().precos);
-  if (!precos.aceitos) {
-    std::cerr << precos.mensagem << " (preços de \"" << arquivoFabricante.generic_string()
-              << "\")\n";
-    return saidaArquivo;
-  }
-  const TResultadoCusto custo = doc.custo(precos.valores);
+  const std::optional<TValoresPrecos> precos = precosDaInstalacao(doc);
+  if (!precos) return saidaArquivo;
+  const TResultadoCusto custo = doc.custo(*precos);
   if (!custo.valido) {
     std::cerr << "Os quantitativos não puderam ser calculados: " << custo.mensagem << '\n';
     return saidaArquivo;
