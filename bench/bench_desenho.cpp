@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "comum/projetos_teste.h"
-#include "design/calculo.h"
+#include "comum/sessao_maior.h"
 #include "drawing/graficos.h"
 #include "drawing/secao.h"
 #include "drawing/superficie_gravacao.h"
@@ -12,17 +11,7 @@
 namespace galeria {
 namespace {
 
-const TSessao& sessaoMaior() {
-  static const std::unique_ptr<TSessao> s = [] {
-    auto r = std::make_unique<TSessao>();
-    r->projeto = teste::projetoMaior();
-    confirmarGeometria(r->projeto, r->analise.modelo);
-    TProgressoSilencioso progresso;
-    executarCalculo(*r, progresso);
-    return r;
-  }();
-  return *s;
-}
+const TSessao& sessaoMaior() { return teste::sessaoMaiorCalculada(); }
 
 // A chart pane and side panels of a maximized window on a 1920 × 1080 screen.
 struct TSuperficies {

@@ -11,13 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-template <typename A>
-json textos(const A& a) {
-  json v = json::array();
-  for (const std::string& t : a) v.push_back(t);
-  return v;
-}
-
 // Designations in the order of locations 1, 2, 5, 6, 9, 10 (the slots are
 // held in file order 9, 5, 1, 10, 6, 2).
 json telasPorLocal(const TTelas& t) {
@@ -49,9 +42,9 @@ json melhorJson(const TSecaoEconomica& s) {
   return {{"hc", s.espessuras.hc},
           {"hp", s.espessuras.hp},
           {"hb", s.espessuras.hb},
-          {"telaEscolhida", textos(r.telaEscolhida)},
-          {"barraEscolhida", textos(r.barraEscolhida)},
-          {"fadigaEscolhida", textos(r.fadigaEscolhida)},
+          {"telaEscolhida", json(r.telaEscolhida)},
+          {"barraEscolhida", json(r.barraEscolhida)},
+          {"fadigaEscolhida", json(r.fadigaEscolhida)},
           {"aberturaMaxima", r.aberturaMaxima},
           {"acoKgPorMetro", r.custo.acoKgPorMetro},
           {"custoPorMetro", r.custo.custoPorMetro}};

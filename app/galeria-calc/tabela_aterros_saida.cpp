@@ -10,13 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-template <typename A>
-json textos(const A& a) {
-  json v = json::array();
-  for (const std::string& t : a) v.push_back(t);
-  return v;
-}
-
 // Null where the design is not there to show.
 json seAprovado(bool passa, json valor) { return passa ? std::move(valor) : json(nullptr); }
 
@@ -28,9 +21,9 @@ json linhaJson(const TLinhaAterro& linha) {
       {"passa", r.passa},
       {"motivo", r.motivo},
       {"fatorArqueamento", r.fatorArqueamento ? json(*r.fatorArqueamento) : json(nullptr)},
-      {"telaEscolhida", seAprovado(r.passa, textos(r.telaEscolhida))},
-      {"barraEscolhida", seAprovado(r.passa, textos(r.barraEscolhida))},
-      {"fadigaEscolhida", seAprovado(r.passa, textos(r.fadigaEscolhida))},
+      {"telaEscolhida", seAprovado(r.passa, json(r.telaEscolhida))},
+      {"barraEscolhida", seAprovado(r.passa, json(r.barraEscolhida))},
+      {"fadigaEscolhida", seAprovado(r.passa, json(r.fadigaEscolhida))},
       {"armaduraCortante", seAprovado(r.passa, r.armaduraCortante)},
       {"aswMaximo", seAprovado(r.passa, r.aswMaximo)},
       {"aberturaMaxima", seAprovado(r.passa, r.aberturaMaxima)},

@@ -8,8 +8,7 @@
 #include <QImage>
 #include <memory>
 
-#include "comum/projetos_teste.h"
-#include "design/calculo.h"
+#include "comum/sessao_maior.h"
 #include "drawing/graficos.h"
 #include "forms/figuras.h"
 #include "ui/saida/figura.h"
@@ -19,17 +18,7 @@
 namespace galeria::ui {
 namespace {
 
-const TSessao& sessaoMaior() {
-  static const std::unique_ptr<TSessao> s = [] {
-    auto r = std::make_unique<TSessao>();
-    r->projeto = teste::projetoMaior();
-    confirmarGeometria(r->projeto, r->analise.modelo);
-    TProgressoSilencioso progresso;
-    executarCalculo(*r, progresso);
-    return r;
-  }();
-  return *s;
-}
+const TSessao& sessaoMaior() { return teste::sessaoMaiorCalculada(); }
 
 // The pane's and the side panels' images, filled with the background and
 // drawn on, as each redraw of the window makes them.
